@@ -1,0 +1,1 @@
+"""What all subjects share: the picture record, SVG building blocks and the palette."""
