@@ -1,0 +1,66 @@
+#include "base/json.hpp"
+
+#include <gmock/gmock.h>
+
+namespace tarkon {
+namespace {
+
+enum class Cargo { gold, oil };
+constexpr auto wordsOf(Cargo) {
+    return words("gold", "oil");
+}
+
+struct Convoy {
+    int id = 0;
+    double speed = 1;
+    Cargo cargo = Cargo::gold;
+    std::optional<int> escort;
+    std::vector<int> route;
+    std::map<int, std::string> ships;
+
+    bool operator==(const Convoy&) const = default;
+};
+
+void describe(json::Node& node, Convoy& convoy) {
+    node.required("id", convoy.id);
+    node.sparse("speed", convoy.speed, 1);
+    node.field("cargo", convoy.cargo);
+    node.field("escort", convoy.escort);
+    node.sparse("route", convoy.route);
+    node.sparse("ships", convoy.ships);
+}
+
+TEST(Json, WritesWhatDiffersAndReadsItBack) {
+    EXPECT_EQ(json::dump(Convoy{.id = 3}), R"({"cargo":"gold","id":3})");
+    const Convoy full{.id = 1, .speed = 2.5, .cargo = Cargo::oil, .escort = 0, .route = {4, 5}, .ships = {{7, "Ås"}}};
+    EXPECT_EQ(json::parse<Convoy>(json::dump(full)).value(), full);
+}
+
+TEST(Json, IsLenientAboutForm) {
+    const auto convoy = json::parse<Convoy>(
+        R"({"id": "12", "escort": false, "route": {"10": 2, "9": "1"}, "ships": ["a", null, "c"]})");
+    EXPECT_EQ(convoy.value(), (Convoy{.id = 12, .route = {1, 2}, .ships = {{1, "a"}, {3, "c"}}}));
+}
+
+TEST(Json, NamesThePlaceOfAFault) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{}", "id is missing"},
+        {R"({"id": 1.5})", "id: needs a whole number"},
+        {R"({"id": 1e12})", "id: the number is too large"},
+        {R"({"id": 1, "speed": "nan"})", "speed: needs a number"},
+        {R"({"id": 1, "cargo": "tea"})", "cargo: unknown word \"tea\""},
+        {R"({"id": 1, "route": [1, true]})", "route.2: needs a number"},
+        {R"({"id": 1, "ships": {"x": "a"}})", "ships.x: the key"},
+        {R"({"id": 1, "sped": 2})", "unknown key \"sped\""},
+        {"{\n\"id\": }", "line 2"},
+        {std::string(100'000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const auto convoy = json::parse<Convoy>(text, {.rejectUnknownKeys = true});
+        ASSERT_FALSE(convoy) << fault;
+        EXPECT_THAT(convoy.error(), testing::HasSubstr(fault));
+    }
+}
+
+}  // namespace
+}  // namespace tarkon
