@@ -18,10 +18,11 @@ from pathlib import Path
 ART = Path(__file__).resolve().parent
 
 
-def subjects(wanted):
+def subjects(wanted, function="pictures"):
+    """The modules that define `function`; only those whose name starts with one of `wanted`, if any are given."""
     for file in sorted(ART.glob("*/**/*.py")):
         name = ".".join(file.relative_to(ART).with_suffix("").parts)
-        if "\ndef pictures(" in file.read_text() and (not wanted or name.startswith(tuple(wanted))):
+        if f"\ndef {function}(" in file.read_text() and (not wanted or name.startswith(tuple(wanted))):
             yield name
 
 

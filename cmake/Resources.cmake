@@ -17,3 +17,8 @@ add_custom_command(
     DEPENDS ${art_sources}
     COMMENT "Rendering the art")
 add_custom_target(art ALL DEPENDS ${TARKON_RESOURCES}/art.stamp)
+add_custom_target(contact_sheets
+    COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/art/contact_sheets.py
+            ${TARKON_RESOURCES} ${PROJECT_SOURCE_DIR}/build/screens
+    COMMENT "Rendering the contact sheets")
+add_dependencies(contact_sheets art)
