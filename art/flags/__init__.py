@@ -1,0 +1,1 @@
+"""The flags of the nations and of the languages."""

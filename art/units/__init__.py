@@ -1,0 +1,1 @@
+"""The pictures of the units, and the marks that show their state."""
