@@ -153,9 +153,9 @@ struct ScenarioEvent {
     std::optional<ShowField> showField;   ///< Map event, newUnit, showField.
 
     // Units.
-    std::vector<EventUnitSpawn> units;     ///< Map event, newUnit.
-    std::vector<EventUnitChange> changes;  ///< changeUnit. Files call these "units" too.
-    std::optional<NationId> nation;        ///< changeUnit, changeMoral: all of this nation's units.
+    std::vector<EventUnitSpawn> units;                         ///< Map event, newUnit.
+    std::vector<EventUnitChange> changes;                      ///< changeUnit. Files call these "units" too.
+    std::optional<NationId> nation;                            ///< changeUnit, changeMoral: all of this nation's units.
     std::optional<ChangeMovementPoints> changeMovementPoints;  ///< changeUnit.
     std::set<UnitId> unit;                                     ///< changeMoral: these units, in place of `nation`.
     Moral moralStatus = Moral::normal;                         ///< changeMoral.

@@ -66,18 +66,18 @@ struct MissionObjective {
     std::optional<bool> missionState;     ///< Met or not. Without a value it neither blocks nor ends the mission.
     bool missionBroken = false;           ///< It can no longer be met, and the mission is lost.
     int missionPercentage = 0;
-    int tonnageValue = 0;    ///< Sunk so far.
-    int allUnits = 0;        ///< Listed units that exist.
-    int savedUnits = 0;      ///< Convoy units that arrived.
-    int lostUnits = 0;       ///< Convoy units to secure that died.
-    int travellUnits = 0;    ///< Convoy units and targets that have neither arrived nor died.
-    int destroyUnits = 0;    ///< Convoy units and targets to destroy that died.
-    int secureUnits = 0;     ///< Units to keep that are alive.
-    int destroyedUnits = 0;  ///< Units to destroy that are dead.
-    int countAllUnits = 0;   ///< Living units of all enemies.
-    int spotsAmount = 0;     ///< Listed cells that exist.
-    int securedSpots = 0;    ///< Those that an ally holds.
-    int destroyedSpots = 0;  ///< Those whose building is destroyed.
+    int tonnageValue = 0;                   ///< Sunk so far.
+    int allUnits = 0;                       ///< Listed units that exist.
+    int savedUnits = 0;                     ///< Convoy units that arrived.
+    int lostUnits = 0;                      ///< Convoy units to secure that died.
+    int travellUnits = 0;                   ///< Convoy units and targets that have neither arrived nor died.
+    int destroyUnits = 0;                   ///< Convoy units and targets to destroy that died.
+    int secureUnits = 0;                    ///< Units to keep that are alive.
+    int destroyedUnits = 0;                 ///< Units to destroy that are dead.
+    int countAllUnits = 0;                  ///< Living units of all enemies.
+    int spotsAmount = 0;                    ///< Listed cells that exist.
+    int securedSpots = 0;                   ///< Those that an ally holds.
+    int destroyedSpots = 0;                 ///< Those whose building is destroyed.
     std::map<NationId, int> unitsByNation;  ///< Living units of each enemy: "allUnits": {"nation"} in files.
     std::map<NationId, int> allBuildings;   ///< Buildings of each nation to conquer.
     std::optional<int> holdTurn;            ///< When the line gave way.

@@ -117,7 +117,8 @@ void describe(json::Node& node, SpecialImageEntry& entry) {
     node.sparse("size", entry.size);
     node.sparse("iterate", entry.iterate);
     node.sparse("dimension", entry.dimension);
-    node.expect(entry.iterate ? entry.dimension > 0 : entry.cell.has_value(), "needs a cell, or a dimension to be tiled");
+    node.expect(entry.iterate ? entry.dimension > 0 : entry.cell.has_value(),
+                "needs a cell, or a dimension to be tiled");
 }
 
 void describe(json::Node& node, ScenarioConfig& config) {

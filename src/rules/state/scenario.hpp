@@ -116,7 +116,9 @@ struct ScenarioConfig {
         return cell.x >= 0 && cell.x <= mapSizeX && cell.y >= 0 && cell.y <= mapSizeY;
     }
     /// Where a cell of the map stands in the arrays.
-    [[nodiscard]] std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.y * (mapSizeX + 1) + cell.x); }
+    [[nodiscard]] std::size_t indexOf(Cell cell) const {
+        return static_cast<std::size_t>(cell.y * (mapSizeX + 1) + cell.x);
+    }
 
     /// Cuts or pads each array to the map's size. Missing cells are ownerless, bare land.
     void fitArrays();
