@@ -1,0 +1,1 @@
+"""Portraits, insignia, ornaments and skills of the generals."""

@@ -1,0 +1,1 @@
+"""Icons, buttons and the small pictures of the interface."""

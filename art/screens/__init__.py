@@ -1,0 +1,1 @@
+"""Backgrounds, tiles, cards and the logo."""
