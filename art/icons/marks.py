@@ -1,4 +1,4 @@
-"""Small signs: unit statistics, locks and ticks, stars, level gauges and the language flags."""
+"""Small signs: unit statistics, locks and ticks, stars, level gauges and what rises from a fight."""
 
 from icons.glyphs import glyph, polar
 from icons.metal import DEFS, cut_star, hexagon, icon, laurel, lettering, medallion, plate
@@ -75,10 +75,7 @@ def gauges():
     def column(file, size, frames):
         return sheet(f"assets/sprite/{file}.png", frames, 1, size, defs=DEFS)
 
-    levels = range(1, 13)
     yield column("general_attributes_sprite", (90, 18), [gauge(90, 18, 12, lit, warming) for lit in range(13)])
-    yield column("unit_upgrade_wide_sprite", (50, 7), [gauge(50, 7, 12, lit, warming) for lit in levels])
-    yield column("unit_upgrade_sprite", (40, 20), [rising_gauge(40, 20, 12, lit, BRASS_LIGHT) for lit in levels])
     yield column("slot_science_sheet", (24, 12), [rising_gauge(24, 12, 7, lit, "#62b6dc") for lit in range(1, 8)])
     metals = ("bronze", "bronze", "silver", "silver", "gold", "gold")
     yield column("slot_level_sheet", (20, 20), [
@@ -87,26 +84,17 @@ def gauges():
     ])  # fmt: skip
 
 
-def language_flags():
-    def bands(colours, upright):
-        return "".join(
-            rect(12 * i, 0, 12, 24, colour) if upright else rect(0, 8 * i, 36, 8, colour)
-            for i, colour in enumerate(colours)
-        )
+def battle_signs():
+    """They rise from a cell or sit on a unit, so each has a dark outline."""
+    def hit(colour, core):
+        return glyph("burst", 12, 12, 23, colour, edge=0.7) + glyph("burst", 12, 12, 12, core)
 
-    red, blue, yellow, white = "#b8322c", "#27427c", "#e8b830", "#f4f0e4"
-    saltire, cross = "M0 0L36 24M36 0L0 24", "M18 0V24M0 12H36"
-    sphere = circle(14, 12, 4.6, stroke=yellow, stroke_width=1.6) + path("M11.5 9H16.5V13Q14 17 11.5 13Z", white)
-    flags = {
-        "de_DE": bands((INK, red, yellow), False),
-        "en_EN": rect(0, 0, 36, 24, blue) + stroke(saltire, white, 4.6) + stroke(saltire, red, 1.6)
-        + stroke(cross, white, 7.6) + stroke(cross, red, 4.4),
-        "es_ES": rect(0, 0, 36, 24, red) + rect(0, 6, 36, 12, yellow),
-        "fr_FR": bands((blue, white, red), True),
-        "it_IT": rect(0, 0, 36, 24, red) + rect(0, 0, 14, 24, "#2c6e3e") + sphere,
-    }
-    for language, cloth in flags.items():
-        yield icon(f"flag/loca.{language}", (36, 24), cloth, rect(0, 0, 36, 24, "url(#sheen)", stroke=INK))
+    yield icon("icons/normal_damage_icon", 24, hit(AMBER, PAPER))
+    yield icon("icons/critical_damage_icon", 24, hit("#d63a24", "#ffd75e"), glyph("bolt", 12, 12, 16, PAPER, edge=0.9))
+    yield icon("icons/star_upgrade", 28, cut_star(14, 15, 12.5))
+    yield icon("icons/unit_invisible", 16, medallion(8, 8, 7.7, SLATE_DARK, "silver"), glyph("unseen", 8, 8, 11))
+    yield icon("icons/unit_supply_decrease", (20, 24), glyph("can", 10.5, 12, 24, "#c4523a", "#6e2418", 0.9))
+    yield icon("icon_hammer", 30, glyph("hammer", 15, 15, 28, BRASS_LIGHT, edge=0.9))
 
 
 def pictures():
@@ -129,4 +117,4 @@ def pictures():
     yield star_strips()
     yield node_stars()
     yield from gauges()
-    yield from language_flags()
+    yield from battle_signs()
