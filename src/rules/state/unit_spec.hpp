@@ -17,6 +17,7 @@ constexpr ArtId kLorry = 8;
 constexpr ArtId kPlane = 21;
 constexpr ArtId kShip = 43;
 constexpr ArtId kSubmarine = 45;
+constexpr ArtId kFirstSpecial = 1000;  ///< From here to `kFirstUnique`, types that are never researched.
 constexpr ArtId kPontoonBridge = 1000;
 constexpr ArtId kMaterialPickUp = 2000;
 constexpr ArtId kSupplyPickUp = 2001;

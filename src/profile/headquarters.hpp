@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "base/random.hpp"
+#include "base/result.hpp"
+#include "profile/player_data.hpp"
+#include "rules/units/general_career.hpp"
+
+/// Buying and improving generals. Each purchase checks limit and funds and then changes the profile, or fails and
+/// changes nothing. Prices and limits are in rules/units/general_career.hpp.
+namespace tarkon {
+
+/// The catalogue ids of the generals that the wardroom offers, ascending.
+std::vector<GeneralId> generalsOnOffer(const PlayerData& player, const GeneralSpecs& npcGeneral);
+
+Result<> hireGeneral(PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId);
+
+// `generalId` is a place among the player's generals.
+Result<> promoteGeneral(PlayerData& player, int generalId);
+Result<AddAttributes> trainGeneral(PlayerData& player, int generalId, Random& random);
+Result<> teachGeneral(PlayerData& player, int generalId, Random& random);
+Result<> graduateGeneral(PlayerData& player, int generalId);
+
+}  // namespace tarkon

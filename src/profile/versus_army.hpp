@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "base/result.hpp"
+#include "profile/player_data.hpp"
+#include "rules/state/unit_spec.hpp"
+
+/// Building the player's versus army.
+namespace tarkon {
+
+/// One card of a slot's unit selection.
+struct UnitCandidate {
+    ArtId base = 0;
+    ArtId offered = 0;  ///< The newest researched model within the slot's year cap.
+    bool beyondCap = false;
+    bool inUse = false;  ///< Some slot, perhaps this one, holds a model of the chain.
+
+    [[nodiscard]] bool selectable() const { return !beyondCap && !inUse; }
+};
+
+/// The cards for a slot of `group`, by ascending base type.
+std::vector<UnitCandidate> unitCandidates(const PlayerData& player, const UnitSpecs& unitSpecs, SlotGroup group,
+                                          const VersusSlot& slot);
+
+/// Whether a base type is of the kind that the group's slots take.
+bool belongsToGroup(const UnitSpec& base, SlotGroup group);
+
+/// Whether the type can seek out and hurt what it will meet in its group.
+bool canFightIn(const UnitSpec& spec, SlotGroup group);
+
+bool isGeneralInUse(const VersusSlots& versus, int generalId);
+
+struct SlotAction {
+    SlotGroup slotGroup = SlotGroup::ground;
+    int slotId = 0;  ///< From 1; for a new slot, one more than the group holds.
+    SlotTyp slotTyp = SlotTyp::unit;
+    std::optional<int> generalId;  ///< For `general`; 0 takes him off.
+    std::optional<ArtId> unitId;   ///< For `unit`.
+};
+
+/// In prestige, also where the slot can rise no further. Changing the unit or the general is free.
+int slotActionPrice(const VersusSlots& versus, const SlotAction& action);
+
+/// Checks, pays and changes the army, and returns the prestige taken; or fails and changes nothing.
+Result<int> upgradeSlot(PlayerData& player, const UnitSpecs& unitSpecs, const SlotAction& action);
+
+/// A slot as it is bought: with the dearest fighting unit that the selection would offer for it.
+VersusSlot newSlot(const PlayerData& player, const UnitSpecs& unitSpecs, SlotGroup group);
+
+}  // namespace tarkon
