@@ -1,0 +1,24 @@
+"""The colours of the landscape, as the player sees them."""
+
+GROUNDS = {
+    "land": "#93a063",
+    "gras": "#7f9c58",
+    "desert": "#d6bb82",
+    "ice": "#e2e8ec",
+    "tundra": "#95937a",
+    "beach": "#dfcd9c",
+}
+SEA = "#4b8298"
+DEEP_SEA = "#1d4666"
+SHALLOWS = "#7db7b4"
+RIVER = "#5c9cb0"
+FOAM = "#eef4ea"
+SAND = "#dccb9b"
+EARTH = "#7a6543"
+SHADOW = "#17231f"
+SUNLIGHT = "#fff3c4"
+FOG = "#141c26"
+
+# Every cell lies under its nation tile: a pale wash, until a conqueror's colour tints it.
+WASH = "#f2f2f2"
+WASH_OPACITY = 0.19
