@@ -1,0 +1,85 @@
+#include "scenario/catalogue_files.hpp"
+
+#include "scenario/content_files.hpp"
+
+namespace tarkon {
+namespace {
+
+template <class Record>
+struct TableFile {
+    std::map<int, Record> records;
+};
+
+template <class Record>
+void addRecord(json::Node& node, TableFile<Record>& table, int id, const Record& record) {
+    node.expect(table.records.emplace(id, record).second, fmt::format("id {} is used twice", id));
+}
+
+template <class Record>
+void readRecord(json::Node& node, TableFile<Record>& table) {
+    Record record;
+    node.value(record);
+    addRecord(node, table, record.id, record);
+}
+
+UnitSpec firstModelDefaults() {
+    UnitSpec spec;
+    for (NationId nation = kFirstNation; nation <= kLastNation; ++nation) spec.alliance.insert(nation);
+    return spec;
+}
+
+/// What a model hands on to the next: everything but its own place in the build lists and the research tree.
+UnitSpec successorDefaults(UnitSpec spec) {
+    spec.basic = false;
+    spec.research = false;
+    spec.science.clear();
+    spec.available.reset();
+    spec.replace.reset();
+    return spec;
+}
+
+void readRecord(json::Node& node, TableFile<UnitSpec>& table) {
+    ArtId artId = 0;
+    ArtId origin = 0;
+    node.required("artId", artId);
+    node.required("origin", origin);
+
+    const auto predecessor = std::find_if(table.records.begin(), table.records.end(),
+                                          [artId](const auto& entry) { return entry.second.replace == artId; });
+    const bool isFirstModel = predecessor == table.records.end();
+    node.expect(!isFirstModel || origin == artId, fmt::format("no earlier type is replaced by {}", artId));
+
+    UnitSpec spec = isFirstModel ? firstModelDefaults() : successorDefaults(predecessor->second);
+    node.value(spec);
+    addRecord(node, table, artId, spec);
+}
+
+template <class Record>
+void describe(json::Node& node, TableFile<Record>& table) {
+    node.eachMember([&table](std::string_view, json::Node& entry) { readRecord(entry, table); });
+}
+
+template <class Record>
+Result<> loadTable(const files::Path& contentFolder, std::string_view name, std::map<int, Record>& records) {
+    auto table = readContentFile<TableFile<Record>>(contentFolder, fmt::format("tables/{}.json", name));
+    if (!table) return failure(table);
+    records = std::move(table->records);
+    return {};
+}
+
+}  // namespace
+
+Result<Catalogue> loadCatalogue(const files::Path& contentFolder) {
+    Catalogue catalogue;
+    for (const Result<>& outcome : {loadTable(contentFolder, "nation", catalogue.nation),
+                                    loadTable(contentFolder, "geography", catalogue.geography),
+                                    loadTable(contentFolder, "basic", catalogue.basic),
+                                    loadTable(contentFolder, "ressources", catalogue.ressources),
+                                    loadTable(contentFolder, "units", catalogue.unitSpecs),
+                                    loadTable(contentFolder, "generals", catalogue.npcGeneral)}) {
+        if (!outcome) return failure(outcome);
+    }
+    return catalogue;
+}
+
+}  // namespace tarkon
