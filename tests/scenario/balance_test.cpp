@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "support/game_catalogue.hpp"
 
@@ -85,22 +85,14 @@ TEST(Balance, EveryClassHasACounterThatWinsWhoeverBegins) {
         ArtId counter;
     };
     const Case cases[] = {
-        {"assault infantry, armoured car", 2, 10},
-        {"armoured infantry, light tank", 5, 12},
-        {"tankette, anti-tank gun", 11, 30},
-        {"light tank, tank destroyer", 12, 17},
-        {"heavy tank, dive bomber", 16, 20},
-        {"anti-tank gun, assault infantry", 30, 2},
-        {"field artillery, tankette", 28, 11},
-        {"anti-aircraft gun, infantry", 26, 1},
-        {"fighter, anti-aircraft gun", 19, 26},
-        {"dive bomber, fighter", 20, 19},
-        {"medium bomber, heavy fighter", 24, 23},
-        {"destroyer, dive bomber", 39, 20},
-        {"light cruiser, heavy cruiser", 40, 41},
-        {"heavy cruiser, medium bomber", 41, 24},
-        {"battleship, heavy bomber", 42, 22},
-        {"bunker, pioneers", 55, 6},
+        {"assault infantry, armoured car", 2, 10}, {"armoured infantry, light tank", 5, 12},
+        {"tankette, anti-tank gun", 11, 30},       {"light tank, tank destroyer", 12, 17},
+        {"heavy tank, dive bomber", 16, 20},       {"anti-tank gun, assault infantry", 30, 2},
+        {"field artillery, tankette", 28, 11},     {"anti-aircraft gun, infantry", 26, 1},
+        {"fighter, anti-aircraft gun", 19, 26},    {"dive bomber, fighter", 20, 19},
+        {"medium bomber, heavy fighter", 24, 23},  {"destroyer, dive bomber", 39, 20},
+        {"light cruiser, heavy cruiser", 40, 41},  {"heavy cruiser, medium bomber", 41, 24},
+        {"battleship, heavy bomber", 42, 22},      {"bunker, pioneers", 55, 6},
         {"armoured train, dive bomber", 57, 20},
     };
     for (const auto& [name, victim, counter] : cases) {

@@ -12,7 +12,7 @@ namespace tarkon {
 
 /// Types that the rules know by their id.
 namespace unit_type {
-constexpr ArtId kPioneer = 6;
+constexpr ArtId kPioneer = 6;  ///< Has later models: compare it with a type's `origin`.
 constexpr ArtId kLorry = 8;
 constexpr ArtId kPlane = 21;
 constexpr ArtId kShip = 43;
