@@ -8,7 +8,7 @@ from .hexes import CORNERS, NORMALS, SQUEEZE
 WIDTH, HEIGHT = 24, 24 / SQUEEZE
 CENTRES = {3: (10, -18 / SQUEEZE), 4: (20, 0), 5: (10, 18 / SQUEEZE)}
 INNER_HALF = {3: "a", 4: "a", 5: "b"}  # the half on the side of the cell that owns the edge
-LINE, GLOW = 1.15, 4.2
+LINE, GLOW = 0.95, 4.5
 
 
 def _half(edge, side):
@@ -20,13 +20,13 @@ def _half(edge, side):
         return [(x + nx * distance, y + ny * distance) for x, y in ends]
 
     (x1, y1), (x2, y2) = ends[0], shifted(GLOW)[0]
-    stops = [(0, "#fff", 0.5), (1, "#fff", 0)]
+    stops = [(0, "#ccc", 0.36), (1, "#fff", 0)]
     glow = linear_gradient("glow", stops, x1, y1, x2, y2, gradientUnits="userSpaceOnUse")
     return (
         glow
         + polygon([*ends, *reversed(shifted(GLOW))], "url(#glow)")
-        + stroke(outline(shifted(LINE / 2 + 0.1), False), "#d8d8d8", LINE)
-        + stroke(outline(ends, False), "#222", 0.35)
+        + stroke(outline(shifted(LINE / 2 + 0.1), False), "#bdbdbd", LINE, opacity=0.85)
+        + stroke(outline(ends, False), "#222", 0.25, opacity=0.6)
     )
 
 

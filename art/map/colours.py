@@ -1,17 +1,17 @@
 """The colours of the landscape, as the player sees them."""
 
 GROUNDS = {
-    "land": "#93a063",
-    "gras": "#7f9c58",
+    "land": "#8e9d5f",
+    "gras": "#7d9655",
     "desert": "#d6bb82",
     "ice": "#e2e8ec",
     "tundra": "#95937a",
     "beach": "#dfcd9c",
 }
-SEA = "#4b8298"
-DEEP_SEA = "#1d4666"
+SEA = "#4f8497"
+DEEP_SEA = "#20455f"
 SHALLOWS = "#7db7b4"
-RIVER = "#5c9cb0"
+RIVER = "#5f9fae"
 FOAM = "#eef4ea"
 SAND = "#dccb9b"
 EARTH = "#7a6543"

@@ -1,15 +1,19 @@
-"""Small things on open land and sea. Fields and swells are translucent, to suit green, sand and snow alike."""
+"""Small things on open land and sea: fields, tufts, stones, trenches and whitecaps."""
 
+import cmath
 import math
 from random import Random
 
-from kit.svg import circle, ellipse, group, outline, path, place, polygon, stroke
+from kit.svg import circle, ellipse, outline, place, polygon, stroke
 
 from .colours import EARTH, FOAM, SHADOW
 from .hexes import beyond_cell, scatter
+from .raster import noise
 from .trees import tree
 
-CROPS = [("#e3c765", 0.3), ("#6b5230", 0.2), ("#dfe09a", 0.24), ("#47682c", 0.2), ("#c9a24e", 0.26)]
+# Crops have the colours of sand and snow, so that the fields all but vanish on those grounds.
+CROPS = [("#dcc27c", 0.34), ("#d6bb82", 0.2), ("#e6e2c4", 0.2), ("#d9c890", 0.08), ("#cdb47c", 0.27), ("#77804a", 0.08)]
+FIELD_BEARINGS = {0: -24, 2: 62, 3: 20, 5: -50}  # by land variant
 
 
 def _spots(random, count, spacing=6, margin=4):
@@ -33,34 +37,51 @@ def _stones(random, count):
 def _hedge(random, start, end, count):
     shares = sorted((random.random() for _ in range(count)), reverse=end[1] < start[1])
     spots = [(start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t) for t in shares]
-    return "".join(tree("broadleaf", x, y, random.uniform(0.3, 0.55), random) for x, y in spots)
+    return "".join(tree("broadleaf", x, y, random.uniform(0.26, 0.46), random) for x, y in spots)
 
 
-def _fields(random, angle, parcels):
-    """Parcels are (x, y, width, height) before they are turned by `angle`."""
-    drawing = ""
-    for (x, y, width, height), (colour, opacity) in zip(parcels, random.sample(CROPS, len(parcels))):
-        corners = [(x, y), (x + width, y), (x + width, y + height), (x, y + height)]
-        corners = [(cx + random.uniform(-0.5, 0.5), cy + random.uniform(-0.5, 0.5)) for cx, cy in corners]
-        furrows = "".join(f"M{x + 0.6} {y + row * 1.1:.1f}h{width - 1.2}" for row in range(1, round(height / 1.1)))
-        drawing += polygon(corners, colour, fill_opacity=opacity) + stroke(furrows, SHADOW, 0.3, opacity=0.09)
-        drawing += path(outline(corners), stroke="#3d4a22", stroke_width=0.3, opacity=0.16)
-    return group(drawing, transform=f"scale(1 .78) rotate({angle})")
+def _parcels(random, x, y, width, height):
+    """Splits a rectangle into strips of about a field's size."""
+    if width * height < random.uniform(45, 130):
+        return [(x, y, width, height)]
+    cut = random.uniform(0.35, 0.65)
+    if width > height * random.uniform(0.8, 2):
+        parts = (x, y, width * cut, height), (x + width * cut, y, width * (1 - cut), height)
+    else:
+        parts = (x, y, width, height * cut), (x, y + height * cut, width, height * (1 - cut))
+    return [parcel for part in parts for parcel in _parcels(random, *part)]
+
+
+def _farmland(random, degrees, hedged):
+    """A faint patchwork with furrows and perhaps a hedge, gently bent out of true."""
+    turn, bend = cmath.rect(1, math.radians(degrees)), random.uniform(0, 50)
+
+    def on_map(u, v):
+        point = complex(u + 2 * noise(u / 22 + bend, v / 22), v + 2 * noise(u / 22, v / 22 + bend)) * turn
+        return point.real, point.imag * 0.8
+
+    fields = hedges = ""
+    parcels = _parcels(random, -26, -26, 52, 52)
+    for u, v, width, height in random.sample(parcels, len(parcels)):
+        u, v, width, height = u + 0.2, v + 0.2, width - 0.4, height - 0.4
+        corners = [on_map(u + a * width, v + b * height) for a, b in ((0, 0), (1, 0), (1, 1), (0, 1))]
+        if any(beyond_cell(x, y) > 1 or abs(x) > 20.5 or abs(y) > 22.5 for x, y in corners):
+            continue
+        colour, opacity = random.choice(CROPS)
+        rows = [v + row for row in range(1, round(height))]
+        furrows = "".join(outline([on_map(u + 0.5, row), on_map(u + width - 0.5, row)], False) for row in rows)
+        fields += polygon(corners, colour, fill_opacity=opacity)
+        fields += stroke(furrows, "#e2d5a8", 0.3, opacity=random.choice((0, 0.14, 0.24)))
+        if hedged and not hedges and all(beyond_cell(*corner) < -1.5 for corner in corners[2:]):
+            hedges += _hedge(random, *corners[2:], 5)
+    return fields + hedges
 
 
 def land(variant):
     """Six kinds of open land. The second is the barest, since it fills most of a desert."""
     random = Random(variant + 20)
-    if variant == 0:
-        fields = _fields(random, -24, [(-13, -11, 12, 8), (0, -13, 9, 10), (-10, -2, 15, 7)])
-        return fields + _hedge(random, (-6, 7.5), (6, 3), 6) + _tufts(random, 3)
-    if variant == 2:
-        bushes = "".join(tree("broadleaf", x, y, size, random) for x, y, size in ((7, -8, 0.7), (9.4, -6.6, 0.45)))
-        return _tufts(random, 7) + bushes
-    if variant == 3:
-        return _tufts(random, 4) + _fields(random, 28, [(-4, 1, 14, 6), (-7, 8, 13, 7)])
-    if variant == 5:
-        return _tufts(random, 6) + _hedge(random, (-12, 2), (-4, 8), 5)
+    if variant in FIELD_BEARINGS:
+        return _farmland(random, FIELD_BEARINGS[variant], hedged=variant % 3 == 0) + _tufts(random, 3)
     return _tufts(random, 3 if variant == 1 else 8) + _stones(random, 0 if variant == 1 else 4)
 
 
@@ -68,10 +89,10 @@ def trench(variant):
     """Two zigzag lines behind wire, with a sap between them."""
     random = Random(variant)
     lines = [
-        [(x, y + (1.5 if step % 2 else -1.5) + random.uniform(-0.5, 0.5) + x * x / 110) for step, x in enumerate(xs)]
-        for y, xs in ((-4, range(-16, 17, 4)), (8, range(-10, 11, 4)))
+        [(x, y + (1 if step % 2 else -1) + random.uniform(-0.5, 0.5) + x * x / 110) for step, x in enumerate(xs)]
+        for y, xs in ((-4, range(-16, 17, 3)), (7, range(-12, 13, 3)))
     ]
-    digging = "".join(outline(line, False) for line in (*lines, [lines[0][3 + variant], (variant, 2), lines[1][3]]))
+    digging = "".join(outline(line, False) for line in (*lines, [lines[0][3 + variant], (variant * 2 - 7, 2), lines[1][2 + variant]]))
     posts = [(x, -11.5 + x * x / 90) for x in range(-12, 13, 3)]
     crosses = "".join(f"M{x - 0.7} {y - 0.9:.1f}l1.4 1.8m0 -1.8l-1.4 1.8" for x, y in posts)
     craters = "".join(
@@ -79,11 +100,12 @@ def trench(variant):
         for x, y in _spots(random, 4, 9)
     )
     works = (
-        stroke(digging, EARTH, 6, opacity=0.3)
+        stroke(digging, EARTH, 9, opacity=0.16)
+        + stroke(digging, EARTH, 5.5, opacity=0.22)
         + place(stroke(digging, SHADOW, 3.2, opacity=0.3), x=0.4, y=0.5)
-        + stroke(digging, "#b9a375", 3.1)
+        + stroke(digging, "#b3a075", 2.9)
         + stroke(digging, "#8f7a50", 2.3, stroke_dasharray=".25 .8", stroke_linecap="butt")
-        + stroke(digging, "#33281c", 1.3)
+        + stroke(digging, "#4a3b28", 1.05)
         + stroke(outline(posts, False), "#3a3a36", 0.2)
         + stroke(crosses, "#3a3128", 0.32)
     )

@@ -8,7 +8,7 @@ from .colours import FOG
 from .hexes import SLOTS, beyond_cell
 from .raster import blend, fractal, paint, ramp, rgb, share_of
 
-OPACITY = 0.5
+OPACITY = 0.46
 INNER, RIM, OUTER = (-25, -24, 50, 48), (-26, -24, 52, 48), (-31.25, -30, 62.5, 60)  # as drawn on the map
 OUTER_FRAME = 8
 
@@ -68,13 +68,14 @@ def _rim(sides):
     def shade(x, y):
         light = math.prod(1 - side(x, y) for side in sides)
         opacity = share_of(1 - (1 - OPACITY) * light, _share(x, y))
-        return (*blend((0, 0, 0), rgb(FOG), light), max(opacity, ramp(0.04, 0, light)))
+        within_frame = ramp(25.5, 24, abs(x)) * ramp(23.6, 22.6, abs(y))
+        return (*blend((0, 0, 0), rgb(FOG), light), max(opacity, ramp(0.04, 0, light)) * within_frame)
 
     return paint(RIM, 2, shade)
 
 
 def _outer():
-    return paint(OUTER, 1, lambda x, y: (0, 0, 0, ramp(31.25, 19, abs(x)) * ramp(30, 12, abs(y))))
+    return paint(OUTER, 1, lambda x, y: (0, 0, 0, ramp(31, 19, abs(x)) * ramp(29.5, 12, abs(y))))
 
 
 def pictures():

@@ -31,6 +31,11 @@ def beyond_cell(x, y):
     return max(x - 20, (x * 11 + (y - 22) * 20) / _SLANT)
 
 
+def off_the_ways(x, y):
+    """How far the point lies from the lines along which roads and rivers run towards the neighbours."""
+    return min(abs(x * cy - y * cx) / math.hypot(cx, cy) for cx, cy in SLOTS.values())
+
+
 def hexagon(grow=0.0):
     """The cell's corners, with every edge moved outwards by `grow`."""
     return [(x * (1 + grow / 20), y * (1 + grow / 19.3)) for x, y in CORNERS]

@@ -20,25 +20,25 @@ TERRAINS = {
 }  # fmt: skip
 # Each cell is its terrain and its ground cover: gras, desert, ice, tundra, beach.
 MAP = """
-~ ~ ~ ~ ~ ~ . . F F .t.tMiMiMi.i.i.i.i.i
-~ ~ ~ ~ ~ . . F F F htMtMiMiFiFi.i.i.i.i
-~ ~ ~ ~ ~ .b. F F H h r MtMthi.ici-i-i-i
-~ ~ . ~ ~bc - w - . r h ht.tFt-tFi.i.i.i
-~ ~ F h ~ ~bu = . - r . F Ft.t-t.t.t.t.t
-~ ~ ~ ~ ~ . . = . B C u F . k h T . . .
-~ ~ ~ ~ ~ . .g.g= b u + = = + = = = = =
-~ ~ ~ ~ r r r r r .g. - . - . T . F F .
-~ ~ ~ ~ .b.gFgFg.gfg.g. c - . T . F F F
-~ ~ ~ ~ ~ FgFgFg.gr . - . h h . . . F .
-~ ~ ~ ~ ~ ~ . . h M h - . hd.d.d.d. . .
+~ ~ ~ ~ ~ ~ . . F F . MiMiMi.i.i.i.i.i.i
+~ ~ ~ ~ ~ . . F F F h M MiMiFiFi.i.i.i.i
+~ ~ ~ ~ ~b.b. F F H h r M M hi.ici-i-i-i
+~ ~ . ~b~bC - w - . r h h . F - Fi.i.i.i
+~ ~ F h ~ u = . . - r . F F . - . . . .
+~ ~ ~ ~ ~ . = . . B C u F . k h T . .t.t
+~ ~ ~ ~ ~ . . = = b u + = = + = = =t=t=t
+~ ~ ~ r r r . . r . . - . - . T .t.tFt.t
+~ ~ ~ ~ . .grgrgrgfg.g. c - . T .tFtFtFt
+~ ~ ~ ~ ~ FgFg.g.grg. - . h h . . .tFt.t
+~ ~ ~ ~ ~ ~ F . h M h - . hd.d.d.d. . .
 ~ ~ ~ ~ ~ ~ ~ . M M .d-d.d.dPdPdhd.d.d.d
 ~ ~ ~ ~ . ~ ~ ~ ~d.d.d.d-d-d-dPd.dMdMd.d
-~ ~ ~ ~ ~ ~ ~ ~ ~ ~dPd.d.d.d.d.dhd.d.d.d
-~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~d.d.d.d.d.d.d.d.d.d
+~ ~ ~ ~ ~ ~ ~ ~ ~d~dPd.d.d.d.d.dhd.d.d.d
+~ ~ ~ ~ ~ ~ ~ ~ ~ ~d~d.d.d.d.d.d.d.d.d.d
 """
 COVERS = {name[0]: name for name in GROUNDS if name != "land"}
 BUILDINGS = {
-    (5, 3): 3, (10, 5): 7, (12, 8): 1, (16, 2): 2, (4, 3): 22, (6, 6): 18, (11, 5): 11, (13, 7): 26, (8, 4): 31,
+    (5, 3): 3, (10, 5): 7, (12, 8): 1, (16, 2): 2, (4, 3): 22, (7, 5): 18, (11, 5): 11, (13, 7): 26, (8, 4): 31,
     (14, 12): 46, (2, 8): 30, (4, 12): 45, (7, 10): 33,
 }  # fmt: skip
 NATIONS = {2: (0.2, 0.2, 0.2), 4: (0.1, 0.1, 1), 6: (0, 0.6, 0)}

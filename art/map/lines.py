@@ -41,7 +41,7 @@ def _normals(points):
 def _meander(points, sway, random):
     """Bends the middle of a line and leaves its ends as they are."""
     sway *= min(1, abs(points[-1] - points[0]) / 38) ** 2
-    phase, waves = random.uniform(0, math.tau), random.uniform(1.0, 1.5)
+    phase, waves = random.uniform(0, math.tau), random.uniform(0.5, 1.05)
     return [
         point + normal * sway * math.sin(math.pi * i / STEPS) ** 2 * math.sin(phase + math.tau * waves * i / STEPS)
         for i, (point, normal) in enumerate(zip(points, _normals(points)))
@@ -95,12 +95,12 @@ def _trace(lines, colour, width, **attributes):
 
 
 def road(slots, random):
-    lines = _network(slots, 1.3, random)
+    lines = _network(slots, 0.8, random)
     longer = [_overlapping(line) for line in lines]
     return (
         _trace(lines, EARTH, 4.2, opacity=0.16)
-        + _trace(lines, "#6f6044", 2.7)
-        + _trace(longer, "#dccca0", 1.95)
+        + _trace(lines, "#7d6e4c", 2.6)
+        + _trace(longer, "#d8c99f", 1.95)
         + _trace(longer, "#c2af82", 0.4)
     )
 
@@ -134,7 +134,7 @@ def _river_widths(line, random, springs):
     phase = random.uniform(0, math.tau)
     for i in range(STEPS + 1):
         t = i / STEPS
-        width = RIVER_WIDTH * (1 + 0.2 * math.sin(math.pi * t) ** 2 * math.sin(phase + 11 * t))
+        width = RIVER_WIDTH * (1 + 0.28 * math.sin(math.pi * t) ** 2 * math.sin(phase + 11 * t))
         if not _at_edge(line[0]):
             width *= 1.9 * math.sin(math.pi * t) ** 0.5  # a pond
         elif springs:
@@ -143,7 +143,7 @@ def _river_widths(line, random, springs):
 
 
 def river(slots, random):
-    lines = _network(slots, 3.6, random)
+    lines = _network(slots, 4.4, random)
     widths = [list(_river_widths(line, random, len(slots) == 1)) for line in lines]
 
     def band(colour, scale, extra=0.0, **attributes):
@@ -159,7 +159,7 @@ def river(slots, random):
     glints = "".join(outline(_pairs(line[i : i + 3]), False) for line in lines[:1] for i in (5, 13, 20))
     return (
         band("#3f6238", 1, 3.2, opacity=0.16)
-        + band("#3c5140", 1, 0.9, opacity=0.6)
+        + band("#3c5140", 1, 0.8, opacity=0.45)
         + band(lighter(RIVER, 0.2), 1)
         + band(RIVER, 0.74)
         + band(darker(RIVER, 0.08), 0.4)

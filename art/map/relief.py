@@ -4,18 +4,19 @@ import math
 
 from .colours import SHADOW, SUNLIGHT
 from .hexes import TILE
-from .raster import CLEAR, blend, fractal, image, noise, over, ramp, rgb, samples
+from .raster import CLEAR, blend, image, noise, over, ramp, rgb, samples
 
 DENSITY = 4
 LIGHT = (-0.68, -0.3, 0.67)
+CONTOUR_STEP = 1.6
 SUN_SLOPE = 0.75  # the height that a ray of light loses over one unit
 
 # Summits as (x, y, radius, height).
 HILLS = [
-    [(-6, -3, 14, 6.2), (8, 4, 12, 5), (-4, 11, 10, 3.2)],
-    [(5, -5, 14, 6), (-9, 3, 11, 4.8), (5, 10, 12, 4)],
-    [(-1, 3, 17, 7), (8, -9, 10, 3.6), (-10, -8, 9, 3.2)],
-    [(-7, 6, 13, 5.4), (-2, -9, 12, 4.4), (10, 2, 10, 5)],
+    [(-5, -4, 16, 6.4), (7, 3, 14, 5), (-4, 10, 13, 3.6)],
+    [(4, -5, 16, 6), (-7, 3, 14, 5), (4, 10, 14, 4)],
+    [(-1, 3, 20, 7), (7, -8, 13, 3.8), (-8, -7, 12, 3.2)],
+    [(-5, 6, 16, 5.6), (-2, -8, 14, 4.4), (8, 1, 13, 5)],
 ]
 MOUNTAINS = [
     [(-2, -1, 19, 21), (10, 7, 12, 12), (-11, 10, 11, 10), (2, 14, 9, 6)],
@@ -24,32 +25,33 @@ MOUNTAINS = [
     [(0, -5, 16, 17), (-8, 8, 14, 14), (10, 8, 12, 14)],
 ]
 _SHADOW, _SUNLIGHT, _HEATH = rgb(SHADOW), rgb(SUNLIGHT), rgb("#a8935a")
-_ROCK_SHADED, _ROCK_LIT = rgb("#3c4149"), rgb("#c4b391")
+_CONTOUR = rgb("#5a4424")
+_ROCK_SHADED, _ROCK_LIT = rgb("#474d56"), rgb("#c6b896")
 _SNOW_SHADED, _SNOW_LIT = rgb("#8d9db3"), rgb("#fffdf4")
 
 
 def _margin(x, y):
     """1 within the tile, falling to 0 at its rim."""
-    return ramp(20.8, 17, abs(x)) * ramp(22.7, 18.5, abs(y))
+    return ramp(20.9, 15, abs(x)) * ramp(22.8, 17, abs(y))
 
 
 def _hill_height(summits, seed, x, y):
     u, v = x + 2.4 * noise(x / 9 + seed, y / 9), y + 2.4 * noise(x / 9, y / 9 + seed)
     domes = (height * ramp(1.12, -0.1, math.hypot(u - cx, (v - cy) * 1.2) / size) for cx, cy, size, height in summits)
     height = sum(dome**3 for dome in domes) ** (1 / 3)
-    folds = abs(noise(u / 7 + seed, v / 7 + 9)) * 0.16 + fractal(x / 3 + seed, y / 3, 2) * 0.022
-    return height * (1 + folds) * _margin(x, y)
+    folds = abs(noise(u / 8 + seed, v / 8 + 9)) * 0.24 + abs(noise(u / 3.4, v / 3.4 + seed)) * 0.08
+    return (height * (0.95 + folds) + 0.05 * noise(x / 0.9, y / 0.9) * ramp(0, 1, height)) * _margin(x, y)
 
 
 def _mountain_height(summits, seed, x, y):
     u, v = x + 1.5 * noise(x / 6 + seed, y / 6), y + 1.5 * noise(x / 6, y / 6 + seed)
     height = 0
     for index, (cx, cy, size, top) in enumerate(summits):
-        distance = math.hypot(u - cx, (v - cy) * 1.1) / (size * 1.2)
+        distance = math.hypot(u - cx, (v - cy) * 1.1) / (size * 1.12)
         if distance < 1:
             angle = math.atan2(v - cy, u - cx)
             gullies = abs(noise(math.cos(angle) * 1.25 + seed + index * 5, math.sin(angle) * 1.25 + index))
-            height = max(height, top * max(0, 1 - distance * (1 + 0.6 * gullies)) ** 1.3)
+            height = max(height, top * max(0, 1 - distance * (1 + 0.55 * gullies)) ** 1.4)
     crags = abs(noise(u / 4.5 + seed, v / 4.5)) * 1.5 + abs(noise(x / 1.9, y / 1.9 + seed)) * 0.55
     return (height + (0.7 - crags) * ramp(0, 7, height)) * _margin(x, y)
 
@@ -61,16 +63,18 @@ def _shading(below, light, strength):
 
 
 def _hill_colour(x, y, height, light):
-    return _shading((*_HEATH, 0.42 * ramp(0.3, 5, height)), light, 0.92)
+    contour = ramp(0.12, 0.03, abs(height % CONTOUR_STEP - CONTOUR_STEP / 2))
+    heath = over((*_HEATH, 0.45 * ramp(0.3, 5, height)), _CONTOUR, 0.3 * contour)
+    return _shading(heath, light, 0.85)
 
 
 def _mountain_colour(x, y, height, light):
     rough = noise(x / 1.6, y / 1.6)
     lit = ramp(-0.1, 1.05, light)
     rock = blend(_ROCK_SHADED, _ROCK_LIT, lit + 0.05 * rough)
-    rock = blend(rock, blend(_SNOW_SHADED, _SNOW_LIT, ramp(0.1, 0.8, light)), ramp(12, 13.2, height + 2.2 * rough))
-    foot = _shading((*_HEATH, 0.3 * ramp(0, 2, height)), light, 0.8)
-    return over(foot, rock, ramp(1.2, 5, height + rough * ramp(0, 2, height)))
+    rock = blend(rock, blend(_SNOW_SHADED, _SNOW_LIT, ramp(0.1, 0.8, light)), ramp(12.8, 14, height + 2.2 * rough))
+    foot = _shading((*_HEATH, 0.3 * ramp(0, 2, height)), light, 0.62)
+    return over(foot, rock, ramp(0.8, 6.5, height + rough * ramp(0, 2, height)))
 
 
 def _lighting(heights):

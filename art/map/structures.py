@@ -26,13 +26,13 @@ ADOBE = "#e8d2a4"
 SIGNAL_RED = "#c2412e"
 
 
-def yard(site, radius, colour, y=0):
+def yard(site, radius, colour, y=0, opacity=0.9):
     """A patch of trodden or paved ground with a soft, uneven rim."""
     seed = site.random.uniform(0, 50)
-    for grow, opacity in ((2, 0.2), (1, 0.35), (0, 0.9)):
+    for grow, share in ((2, 0.2), (1, 0.4), (0, 1)):
         rim = [(u, v, 1 + 0.13 * noise(u * 1.6 + seed, v * 1.6)) for u, v in ring(1, 28)]
         points = [(u * (radius * bulge + grow), y + v * (radius * bulge * 0.8 + grow)) for u, v, bulge in rim]
-        site.ground += polygon(points, colour, opacity=opacity)
+        site.ground += polygon(points, colour, opacity=opacity * share)
 
 
 def house(site, x, y, length=5.0, width=3.4, height=2.3, turn=0, roof=None, wall=None, hip=0.0, scale=1):
@@ -63,7 +63,7 @@ def church(site, x, y, scale=1.0, roof=SLATES[0], twin_towers=False):
     model.prism(rectangle(7, 3.8, 1.5), 3.1, STONE, windows=True)
     model.roof(7, 3.8, 3.1, 2.6, roof, STONE, u=1.5)
     for v in (-1.5, 1.5) if twin_towers else (0,):
-        steeple(model, -3, v, 2 if twin_towers else 2.4, 7, 4.6, roof)
+        steeple(model, -3, v, 2 if twin_towers else 2.4, 7.6, 4.8, roof)
 
 
 def domed_hall(site, x, y, scale=1.0, dome=COPPER):

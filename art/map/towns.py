@@ -6,7 +6,7 @@ from kit.svg import ellipse
 
 from . import trees
 from .colours import RIVER, SHALLOWS
-from .hexes import SLOTS, beyond_cell, edge_sheet, inset, scatter
+from .hexes import beyond_cell, edge_sheet, inset, off_the_ways, scatter
 from .models import Site, rectangle, ring
 from .structures import (
     ADOBE, COBBLES, COPPER, DIRT, IRON, SLATES, STONE, TILES, TIMBER, block, church, domed_hall, heap, house, on_grid,
@@ -15,7 +15,7 @@ from .structures import (
 
 # The landmarks of each level: (builder, x, y, scale, options). They stand north of the flag, which hides the south.
 LANDMARKS = {
-    1: [(church, 0, -3, 0.85, {})],
+    1: [(church, 0, -2, 0.9, {})],
     2: [(church, 0, -4, 1.0, {})],
     3: [(church, -1, -4, 1.15, {"roof": COPPER})],
     4: [(church, -3, -4, 1.15, {"twin_towers": True})],
@@ -29,7 +29,7 @@ LANDMARKS = {
 def town(site, level):
     """Each level spreads wider, builds higher, and trades more tiles for slate."""
     random = site.random
-    radius = min(19, 9.5 + 1.7 * level)
+    radius = min(19, 8.4 + 1.6 * level)
     yard(site, radius, COBBLES, y=-1)
     for build, x, y, scale, options in LANDMARKS[level]:
         build(site, x, y, scale, **options)
@@ -37,7 +37,7 @@ def town(site, level):
         for plot in range(-5, 6):
             x, y = on_grid(site, plot * 6.3 + row % 2 * 2.5, row * 6.1)
             reach = math.hypot(x, (y + 0.5) * 1.2) / radius
-            crowded = any(math.hypot(x - lx - 0.5, (y - ly - 0.6) * 1.7) < 6.4 * size for _, lx, ly, size, _ in LANDMARKS[level])
+            crowded = any(math.hypot(x - lx - 0.5, (y - ly - 0.6) * 1.7) < 6.9 * size for _, lx, ly, size, _ in LANDMARKS[level])
             if reach > 1 or crowded or beyond_cell(x, y - 2.5) > -2.5:
                 continue
             height = 2.2 + random.uniform(0.35, 1) * (level - 1) * 0.72 * (1.25 - reach * 0.6) * (0.6 if y > 2 else 1)
@@ -149,11 +149,6 @@ def oasis(site):
     site.trees([(-11, -3), (-7, -8), (-1, -10), (5, -9), (10, -5), (12, 2), (-12, 4), (8, 7)], "palm", 1.35)
 
 
-def _on_a_way(x, y):
-    """Whether a road or river towards any neighbour would run over the point."""
-    return any(abs(x * cy - y * cx) / math.hypot(cx, cy) < 3.3 for cx, cy in SLOTS.values())
-
-
 def _suburb(frame, joined):
     site = Site(frame)
     random = site.random
@@ -161,7 +156,7 @@ def _suburb(frame, joined):
     def fits(x, y):
         return abs(x) < 17.6 and beyond_cell(x, y) < -1.8 and inset(x, y, joined) > 2 and y > -18.5
 
-    plots = scatter(random, 4.3, lambda x, y: fits(x, y) and not _on_a_way(x, y))
+    plots = scatter(random, 4.3, lambda x, y: fits(x, y) and off_the_ways(x, y) > 3.3)
     for x, y in plots:
         site.ground += ellipse(x, y, 3.3, 2.9, COBBLES, opacity=0.4)
         roof = random.choice(TILES + SLATES[:2])

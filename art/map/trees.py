@@ -8,22 +8,21 @@ from kit.svg import circle, element, ellipse, group, path, place, polygon, strok
 
 from .colours import SHADOW
 
-LEAVES = ["#4b6b36", "#56763a", "#416234", "#64803c", "#7b843c"]
+LEAVES = ["#4b6b36", "#56763a", "#416234", "#64803c", "#72803c"]
 NEEDLES = ["#31533a", "#3a5d3c", "#2c4a38"]
 FRONDS = ["#4f7a38", "#64863b", "#456e3a"]
-SHADE = ellipse(0.7, 1.5, 2.3, 1.45, SHADOW, fill_opacity=0.36)
+SHADE = ellipse(0.6, 1.1, 2.2, 1.7, SHADOW, fill_opacity=0.3)
 
 
 def _broadleaf(colour, random):
     turn = random.uniform(0, math.tau)
     lobes = [
-        (math.cos(turn + i * 1.05) * 1.05, math.sin(turn + i * 1.05) * 0.9, random.uniform(0.85, 1.15))
+        (math.cos(turn + i * 1.05) * 1.2, math.sin(turn + i * 1.05) * 0.95, random.uniform(0.7, 1.15))
         for i in range(6)
     ]
-    sunny = mix(colour, "#d3d873", 0.42)
+    sunny = mix(colour, "#cdd577", 0.3)
     return (
-        stroke("M0 1V2.4", "#3d3022", 0.45)
-        + "".join(circle(x, y, size, darker(colour, 0.45)) for x, y, size in lobes)
+        "".join(circle(x, y, size, darker(colour, 0.36)) for x, y, size in lobes)
         + "".join(circle(x * 0.8 - 0.25, y * 0.8 - 0.32, size * 0.88, colour) for x, y, size in lobes)
         + "".join(circle(x * 0.7 - 0.4, y * 0.7 - 0.5, size * 0.52, sunny) for x, y, size in lobes if x + y < 0.2)
     )

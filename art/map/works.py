@@ -85,7 +85,7 @@ def _runway(field, length, width, colour):
 
 
 def airfield(site, level):
-    yard(site, 15 + level * 0.7, "#a3ab72")
+    yard(site, 15 + level * 0.7, "#b0b07c", opacity=0.5)
     if level >= 2:
         site.model(-3, -6).pave(rectangle(20, 11), CONCRETE)
     if level >= 3:
@@ -125,7 +125,7 @@ def harbour(site, level):
         storage_tank(site, 1, -13, 2.4, 3)
     if level == 4:
         hangar(site, 2, -13, 7, 6.5, SLATES[1], turn=-86)
-        crane(site, 13, -3, -10, 7)
+        crane(site, 10, -6, -120, 6)
 
 
 def depot(site, level):
