@@ -3,9 +3,8 @@
 from kit.picture import sheet
 from kit.svg import linear_gradient, outline, polygon, stroke
 
-from .hexes import CORNERS, NORMALS, SQUEEZE
+from .hexes import CORNERS, NORMALS, SQUEEZE, corner_box
 
-WIDTH, HEIGHT = 24, 24 / SQUEEZE
 CENTRES = {3: (10, -18 / SQUEEZE), 4: (20, 0), 5: (10, 18 / SQUEEZE)}
 INNER_HALF = {3: "a", 4: "a", 5: "b"}  # the half on the side of the cell that owns the edge
 LINE, GLOW = 0.95, 4.5
@@ -34,5 +33,4 @@ def pictures():
     for edge, (x, y) in CENTRES.items():
         for half in "ab":
             drawing = _half(edge, -1 if half == INNER_HALF[edge] else 1)
-            box = (x - WIDTH / 2, y - HEIGHT / 2, WIDTH, HEIGHT)
-            yield sheet(f"assets/map/border_{edge}{half}.png", [drawing], 1, (24, 24), box)
+            yield sheet(f"assets/map/border_{edge}{half}.png", [drawing], 1, (24, 24), corner_box(x, y))

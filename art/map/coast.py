@@ -5,11 +5,10 @@ import math
 from kit.picture import sheet
 
 from .colours import EARTH, FOAM, SAND, SEA, SHALLOWS
-from .hexes import CORNERS, SLOTS, SQUEEZE, STEP_Y, beyond_edge
+from .hexes import CORNER_PIECE, CORNERS, SLOTS, SQUEEZE, STEP_Y, beyond_edge, corner_box
 from .raster import blend, cell_noise, noise, over, paint, ramp, rgb, share_of
 from .surfaces import OVERLAP
 
-WIDTH, HEIGHT = 24, 24 / SQUEEZE
 # By corner of the water cell: where the piece is centred, and its first and second neighbour.
 PIECES = {
     1: ((-20, -10 / SQUEEZE), 2, 1),
@@ -54,18 +53,22 @@ def _share(corner, x, y):
     return share * (below if corner in (4, 6) else 1 - below)
 
 
+def _room(corner, y):
+    """How far the piece goes on above or below the point; towards its upright edge the next piece takes over."""
+    offset = y - PIECES[corner][0][1]
+    return math.inf if (offset > 0) == (corner in (1, 3, 5)) else CORNER_PIECE[1] / 2 - abs(offset)
+
+
 def _shade(corner, land, x, y):
     from_edge, from_shore = _offshore(corner, land, x, y)
     own_shape = ramp(10, 4, math.dist((x, y), CORNERS[corner - 1])) * noise(x / 5.5 + corner * 9, y / 5.5 + land * 5)
-    depth = from_shore + LANDWARD + 1.7 * own_shape + 0.55 * cell_noise(x, y, 7) + 0.3 * cell_noise(x, y, 17)
+    depth = from_shore + LANDWARD + 2.3 * own_shape + 0.8 * cell_noise(x, y, 7) + 0.42 * cell_noise(x, y, 17)
     grain = cell_noise(x, y, 41)
-    room = HEIGHT / 2 - abs(y - PIECES[corner][0][1])
-    towards_upright_edge = (y > PIECES[corner][0][1]) == (corner in (1, 3, 5))
-    if towards_upright_edge:
-        room = HEIGHT
+    room = _room(corner, y)
 
     # The beach hides the rim of the water tile, and the water hides the corner of the land tile.
-    beach = max(ramp(-2.6, -1.1, depth + 0.5 * grain) * ramp(0, 0.8, room), ramp(-OVERLAP - 1, -OVERLAP - 0.3, from_edge))
+    on_water_tile = ramp(-OVERLAP - 1, -OVERLAP - 0.3, from_edge)
+    beach = max(ramp(-2.6, -1.1, depth + 0.5 * grain) * ramp(0, 0.8, room), on_water_tile)
     pixel = (*blend(_SAND, _EARTH, 0.3 * ramp(-0.9, 0, depth) + 0.06 * grain), beach)
     water = over((*_SEA, ramp(1, 0, from_edge)), _SHALLOWS, ramp(SHALLOWS_WIDTH, -1.5, depth) * ramp(-0.3, 3.5, room))
     surf = ramp(0.75, 0.25, depth + 0.25 * grain) * 0.8
@@ -76,7 +79,7 @@ def _shade(corner, land, x, y):
 
 def pictures():
     for corner, ((x, y), _, _) in PIECES.items():
-        box = (x - WIDTH / 2, y - HEIGHT / 2, WIDTH, HEIGHT)
+        box = corner_box(x, y)
         for land in KINDS[corner]:
             piece = paint(box, 4.4, lambda x, y: _shade(corner, land, x, y))
             yield sheet(f"assets/map/coast/coast2_{corner}_{land}.png", [piece], 1, (24, 24), box)

@@ -12,7 +12,7 @@ from .raster import noise
 from .trees import tree
 
 # Crops have the colours of sand and snow, so that the fields all but vanish on those grounds.
-CROPS = [("#dcc27c", 0.34), ("#d6bb82", 0.2), ("#e6e2c4", 0.2), ("#d9c890", 0.08), ("#cdb47c", 0.27), ("#77804a", 0.08)]
+CROPS = [("#dcc890", 0.28), ("#d3c49c", 0.18), ("#e8e6d2", 0.2), ("#c9bb98", 0.22), ("#6f7a58", 0.08)]
 FIELD_BEARINGS = {0: -24, 2: 62, 3: 20, 5: -50}  # by land variant
 
 
@@ -71,7 +71,7 @@ def _farmland(random, degrees, hedged):
         rows = [v + row for row in range(1, round(height))]
         furrows = "".join(outline([on_map(u + 0.5, row), on_map(u + width - 0.5, row)], False) for row in rows)
         fields += polygon(corners, colour, fill_opacity=opacity)
-        fields += stroke(furrows, "#e2d5a8", 0.3, opacity=random.choice((0, 0.14, 0.24)))
+        fields += stroke(furrows, "#e4ddc2", 0.3, opacity=random.choice((0, 0.14, 0.24)))
         if hedged and not hedges and all(beyond_cell(*corner) < -1.5 for corner in corners[2:]):
             hedges += _hedge(random, *corners[2:], 5)
     return fields + hedges
@@ -92,7 +92,8 @@ def trench(variant):
         [(x, y + (1 if step % 2 else -1) + random.uniform(-0.5, 0.5) + x * x / 110) for step, x in enumerate(xs)]
         for y, xs in ((-4, range(-16, 17, 3)), (7, range(-12, 13, 3)))
     ]
-    digging = "".join(outline(line, False) for line in (*lines, [lines[0][3 + variant], (variant * 2 - 7, 2), lines[1][2 + variant]]))
+    sap = [lines[0][3 + variant], (variant * 2 - 7, 2), lines[1][2 + variant]]
+    digging = "".join(outline(line, False) for line in (*lines, sap))
     posts = [(x, -11.5 + x * x / 90) for x in range(-12, 13, 3)]
     crosses = "".join(f"M{x - 0.7} {y - 0.9:.1f}l1.4 1.8m0 -1.8l-1.4 1.8" for x, y in posts)
     craters = "".join(

@@ -9,6 +9,7 @@ STEP_X, STEP_Y = 40, 33
 SQUEEZE = 1.1
 TILE = (-21, -23, 42, 46)  # what a frame of a tile sheet covers on the map
 TILE_FRAME = (44, 48)
+CORNER_PIECE = (24, 24 / SQUEEZE)  # the size on the map of a piece of coast or frontier
 CORNERS = [(-20, -11), (0, -22), (20, -11), (20, 11), (0, 22), (-20, 11)]
 SLOTS = {1: (-40, 0), 2: (-20, -33), 3: (20, -33), 4: (40, 0), 5: (20, 33), 6: (-20, 33)}
 
@@ -75,6 +76,11 @@ def tile_sheet(name, frames, rows, **options):
     """A sheet ten tiles wide, from a dictionary of frame number to drawing."""
     drawings = [frames.get(frame) for frame in range(1, rows * 10 + 1)]
     return sheet(f"assets/sprite/{name}.png", drawings, 10, TILE_FRAME, TILE, **options)
+
+
+def corner_box(x, y):
+    width, height = CORNER_PIECE
+    return x - width / 2, y - height / 2, width, height
 
 
 def edge_sheet(kind, draw, **options):

@@ -9,7 +9,7 @@ from kit.svg import element, group, rect
 
 from . import base_tiles, borders, coast, lines
 from .colours import GROUNDS
-from .hexes import EDGE_FRAMES, LINE_OFFSETS, LONE_FRAMES, SLOTS, STEP_X, STEP_Y
+from .hexes import CORNER_PIECE, EDGE_FRAMES, LINE_OFFSETS, LONE_FRAMES, SLOTS, STEP_X, STEP_Y
 from .textures import DEEP_WATER_SIZE
 
 TERRAINS = {
@@ -27,9 +27,9 @@ MAP = """
 ~ ~ F h ~ u = . . - r . F F . - . . . .
 ~ ~ ~ ~ ~ . = . . B C u F . k h T . .t.t
 ~ ~ ~ ~ ~ . . = = b u + = = + = = =t=t=t
-~ ~ ~ r r r . . r . . - . - . T .t.tFt.t
-~ ~ ~ ~ . .grgrgrgfg.g. c - . T .tFtFtFt
-~ ~ ~ ~ ~ FgFg.g.grg. - . h h . . .tFt.t
+~ ~ ~ ~ r r . . r . . - . - . T .t.tFt.t
+~ ~ ~ ~ . .grgrgrg.gFg. c - . T .tFtFtFt
+~ ~ ~ ~ ~ FgFg.g.g.g. - . h h . . .tFt.t
 ~ ~ ~ ~ ~ ~ F . h M h - . hd.d.d.d. . .
 ~ ~ ~ ~ ~ ~ ~ . M M .d-d.d.dPdPdhd.d.d.d
 ~ ~ ~ ~ . ~ ~ ~ ~d.d.d.d-d-d-dPd.dMdMd.d
@@ -43,6 +43,7 @@ BUILDINGS = {
 }  # fmt: skip
 NATIONS = {2: (0.2, 0.2, 0.2), 4: (0.1, 0.1, 1), 6: (0, 0.6, 0)}
 CONQUERED = {(13, 4), (14, 4), (13, 5), (14, 5), (14, 6), (14, 7), (15, 7), (14, 8), (15, 8)}
+FEATURES = {"hill": base_tiles.HILLS, "mountain": base_tiles.MOUNTAINS, "trench": base_tiles.TRENCHES}
 LAYERS = "ground cover water nation special border coast terrain build smoke fog flag".split()
 SHEETS = {
     "sprite/map_basic_tile_sheet": (10, 4),
@@ -117,7 +118,7 @@ def _tiles(cell, layers):
             offset = LINE_OFFSETS[tuple(sorted(_joined(cell, kind) + mouth))]
             offset += lines.RIVER_VARIANTS[variant] if kind == "river" and offset in lines.RIVER_VARIED else 0
             layers["terrain"] += _tile(cell, base + offset, "tile_sheet_low")
-    for kind, first in (("hill", base_tiles.HILLS), ("mountain", base_tiles.MOUNTAINS), ("trench", base_tiles.TRENCHES)):
+    for kind, first in FEATURES.items():
         layers["terrain"] += _tile(cell, first + variant) if kind in flags else ""
     layers["terrain"] += "".join(edge_piece(kind) for kind in ("forest", "palm", "urban") if kind in flags)
     if "water" in flags and key % 70 == 1:
@@ -134,7 +135,7 @@ def _shore(cell, layers):
             (first in land, second in land)
         )
         if kind in coast.KINDS[corner]:
-            layers["coast"] += _sprite(f"map/coast/coast2_{corner}_{kind}", x + dx, y + dy, coast.WIDTH, coast.HEIGHT)
+            layers["coast"] += _sprite(f"map/coast/coast2_{corner}_{kind}", x + dx, y + dy, *CORNER_PIECE)
 
 
 def _frontier(cell, layers):
@@ -143,7 +144,7 @@ def _frontier(cell, layers):
         other = _neighbour(cell, edge)
         for half in "ab" if _is_land(other) and _owner(other) != _owner(cell) else "":
             owner = _owner(cell if half == borders.INNER_HALF[edge] else other)
-            layers[f"border{owner}"] += _sprite(f"map/border_{edge}{half}", x + dx, y + dy, borders.WIDTH, borders.HEIGHT)
+            layers[f"border{owner}"] += _sprite(f"map/border_{edge}{half}", x + dx, y + dy, *CORNER_PIECE)
 
 
 def _buildings(cell, layers):

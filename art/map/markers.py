@@ -35,24 +35,25 @@ def _brackets(colour, width):
     corners = hexagon(-1.6)
     data = ""
     for index, (x, y) in enumerate(corners):
-        before, after = ((x + (px - x) * 0.27, y + (py - y) * 0.27) for px, py in (corners[index - 1], corners[index - 5]))
+        neighbours = corners[index - 1], corners[(index + 1) % 6]
+        before, after = ((x + (px - x) * 0.27, y + (py - y) * 0.27) for px, py in neighbours)
         data += outline([before, (x, y), after], False)
     return _edged(data, colour, width)
 
 
 def _sight(colour):
     """Open in the middle, so that the target stays in view."""
-    arcs = "".join(place(_edged("M13.2 -3.2A13.6 13.6 0 0 0 3.2 -13.2M10 0H16.5", colour, 1), rotate=90 * i) for i in range(4))
-    return _glowing_cell(colour, 0.04, 0.42, 1.2) + arcs
+    quarter = _edged("M13.2 -3.2A13.6 13.6 0 0 0 3.2 -13.2M10 0H16.5", colour, 1)
+    return _glowing_cell(colour, 0.04, 0.42, 1.2) + "".join(place(quarter, rotate=90 * turn) for turn in range(4))
 
 
 def _bomb():
     body = "M0 7C-4.2 5 -3.6 -1 -1.2 -3.4L-3 -5V-7.6L0 -6L3 -7.6V-5L1.2 -3.4C3.6 -1 4.2 5 0 7Z"
-    return path(body, INK, stroke=BOMBING, stroke_width=0.9, stroke_linejoin="round") + stroke("M-2.6 2H2.6", BOMBING, 0.9)
+    return path(body, INK) + stroke(body + "M-2.6 2H2.6", BOMBING, 0.9)
 
 
 def _confirm():
-    disc = circle(0, 0, 8.6, "#3f7a30", stroke=INK, stroke_width=1.8) + circle(0, 0, 8.6, stroke=PAPER, stroke_width=0.9)
+    disc = circle(0, 0, 9.5, INK) + circle(0, 0, 8.6, "#3f7a30", stroke=PAPER, stroke_width=0.9)
     return _glowing_cell(CONFIRM, 0.15, 0.5, 1.3) + disc + stroke("M-4.2 .3L-1.2 3.4L4.4 -3.2", "#fff", 2.1)
 
 

@@ -4,7 +4,7 @@ import math
 from random import Random
 
 from kit.palette import darker, lighter
-from kit.svg import group, outline, path, polygon, stroke
+from kit.svg import group, outline, path, place, polygon, stroke
 
 from .colours import SHADOW
 from .trees import tree
@@ -68,6 +68,7 @@ class Site:
     def __init__(self, seed, angle=-32):
         self.random = Random(seed)
         self.angle = angle
+        self.zoom = 1  # for a small site that would be lost in its cell
         self.ground = ""
         self.shadows = ""
         self._standing = []
@@ -87,7 +88,7 @@ class Site:
 
     def drawing(self):
         standing = "".join("".join(parts) for _, parts in sorted(self._standing, key=lambda entry: entry[0]))
-        return self.ground + group(self.shadows, opacity=0.38) + standing
+        return place(self.ground, group(self.shadows, opacity=0.38), standing, scale=self.zoom)
 
 
 class Model:
@@ -177,7 +178,8 @@ class Model:
         a, b, c, d = ((*corner, z) for corner in rectangle(length + 0.3, width + 0.5, u, v))
         west, east = ((u + end * (length / 2 + 0.15 - hip), v, z + rise) for end in (-1, 1))
         ends = colour if hip else gable
-        self.solid([([a, b, east, west], colour), ([c, d, west, east], colour), ([d, a, west], ends), ([b, c, east], ends)])
+        slopes = [([a, b, east, west], colour), ([c, d, west, east], colour)]
+        self.solid([*slopes, ([d, a, west], ends), ([b, c, east], ends)])
         self.line([west, east], lighter(colour, 0.35), 0.22)
 
     def dome(self, radius, z, colour, u=0, v=0):

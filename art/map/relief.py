@@ -3,7 +3,7 @@
 import math
 
 from .colours import SHADOW, SUNLIGHT
-from .hexes import TILE
+from .hexes import TILE, beyond_cell
 from .raster import CLEAR, blend, image, noise, over, ramp, rgb, samples
 
 DENSITY = 4
@@ -13,10 +13,10 @@ SUN_SLOPE = 0.75  # the height that a ray of light loses over one unit
 
 # Summits as (x, y, radius, height).
 HILLS = [
-    [(-5, -4, 16, 6.4), (7, 3, 14, 5), (-4, 10, 13, 3.6)],
-    [(4, -5, 16, 6), (-7, 3, 14, 5), (4, 10, 14, 4)],
-    [(-1, 3, 20, 7), (7, -8, 13, 3.8), (-8, -7, 12, 3.2)],
-    [(-5, 6, 16, 5.6), (-2, -8, 14, 4.4), (8, 1, 13, 5)],
+    [(-5, -9, 15, 5.6), (5, 2, 17, 6), (-3, 13, 13, 3.8), (-13, 3, 9, 3)],
+    [(5, -11, 13, 4.4), (-5, 0, 17, 6.4), (6, 11, 15, 4.8)],
+    [(0, 5, 21, 7), (-6, -9, 14, 4.4), (12, -7, 9, 3.4)],
+    [(-6, 9, 15, 5.4), (1, -6, 19, 6), (11, 8, 10, 3.8)],
 ]
 MOUNTAINS = [
     [(-2, -1, 19, 21), (10, 7, 12, 12), (-11, 10, 11, 10), (2, 14, 9, 6)],
@@ -26,7 +26,7 @@ MOUNTAINS = [
 ]
 _SHADOW, _SUNLIGHT, _HEATH = rgb(SHADOW), rgb(SUNLIGHT), rgb("#a8935a")
 _CONTOUR = rgb("#5a4424")
-_ROCK_SHADED, _ROCK_LIT = rgb("#474d56"), rgb("#c6b896")
+_ROCK_SHADED, _ROCK_LIT = rgb("#4e4e52"), rgb("#cbbb96")
 _SNOW_SHADED, _SNOW_LIT = rgb("#8d9db3"), rgb("#fffdf4")
 
 
@@ -35,12 +35,18 @@ def _margin(x, y):
     return ramp(20.9, 15, abs(x)) * ramp(22.8, 17, abs(y))
 
 
+def _along_ridge(x, y):
+    """A distance that draws hills out from south-west to north-east, across the light."""
+    return math.hypot((x * 0.9 - y * 0.43) * 0.88, (x * 0.43 + y * 0.9) * 1.5)
+
+
 def _hill_height(summits, seed, x, y):
     u, v = x + 2.4 * noise(x / 9 + seed, y / 9), y + 2.4 * noise(x / 9, y / 9 + seed)
-    domes = (height * ramp(1.12, -0.1, math.hypot(u - cx, (v - cy) * 1.2) / size) for cx, cy, size, height in summits)
+    domes = (top * ramp(1.15, -0.12, _along_ridge(u - cx, v - cy) / size) for cx, cy, size, top in summits)
     height = sum(dome**3 for dome in domes) ** (1 / 3)
     folds = abs(noise(u / 8 + seed, v / 8 + 9)) * 0.24 + abs(noise(u / 3.4, v / 3.4 + seed)) * 0.08
-    return (height * (0.95 + folds) + 0.05 * noise(x / 0.9, y / 0.9) * ramp(0, 1, height)) * _margin(x, y)
+    grain = 0.05 * noise(x / 0.9, y / 0.9) * ramp(0, 1, height)
+    return (height * (0.95 + folds) + grain) * _margin(x, y) * ramp(1.5, -6, beyond_cell(x, y))
 
 
 def _mountain_height(summits, seed, x, y):
@@ -64,8 +70,8 @@ def _shading(below, light, strength):
 
 def _hill_colour(x, y, height, light):
     contour = ramp(0.12, 0.03, abs(height % CONTOUR_STEP - CONTOUR_STEP / 2))
-    heath = over((*_HEATH, 0.45 * ramp(0.3, 5, height)), _CONTOUR, 0.3 * contour)
-    return _shading(heath, light, 0.85)
+    heath = over((*_HEATH, 0.45 * ramp(0.3, 5, height)), _CONTOUR, 0.26 * contour)
+    return _shading(heath, light, 0.9)
 
 
 def _mountain_colour(x, y, height, light):

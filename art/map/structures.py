@@ -6,7 +6,7 @@ from kit.palette import darker, lighter
 from kit.svg import circle, group, polygon
 
 from .models import DEPTH, rectangle, ring
-from .raster import noise
+from .raster import fractal
 
 PLASTER = ["#f0e6cc", "#e8d8b2", "#f3eee0", "#dcc9a6", "#e6cfb4"]
 TILES = ["#b4553a", "#a84c36", "#bf6843", "#9c4a38", "#b05c3c"]
@@ -26,13 +26,13 @@ ADOBE = "#e8d2a4"
 SIGNAL_RED = "#c2412e"
 
 
-def yard(site, radius, colour, y=0, opacity=0.9):
+def yard(site, radius, colour, y=0, opacity=0.88):
     """A patch of trodden or paved ground with a soft, uneven rim."""
     seed = site.random.uniform(0, 50)
-    for grow, share in ((2, 0.2), (1, 0.4), (0, 1)):
-        rim = [(u, v, 1 + 0.13 * noise(u * 1.6 + seed, v * 1.6)) for u, v in ring(1, 28)]
+    for grow in (2, 1.2, 0.4, -0.4, -1.2, -2):
+        rim = [(u, v, 1 + 0.12 * fractal(u * 1.6 + seed, v * 1.6, 3)) for u, v in ring(1, 48)]
         points = [(u * (radius * bulge + grow), y + v * (radius * bulge * 0.8 + grow)) for u, v, bulge in rim]
-        site.ground += polygon(points, colour, opacity=opacity * share)
+        site.ground += polygon(points, colour, opacity=1 - (1 - opacity) ** (1 / 6))
 
 
 def house(site, x, y, length=5.0, width=3.4, height=2.3, turn=0, roof=None, wall=None, hip=0.0, scale=1):
@@ -102,8 +102,8 @@ def chimney(site, x, y, height, colour=BRICK):
     model.prism(ring(1.05, 8), height, colour, taper=0.68)
     model.prism(ring(0.85, 8), 0.7, darker(colour, 0.45), "#161616", z=height)
     top_x, top_y = model.on_map(0, 0, height + 1)
-    puffs = (circle(top_x + 1.1 * i + 0.2, top_y - 0.9 * i**0.6, 0.6 + 0.28 * i, "#efece4", opacity=0.6 - 0.1 * i)
-             for i in range(5))  # fmt: skip
+    puffs = (circle(top_x + 0.9 * i + 0.2, top_y - 0.6 * i**0.6, 0.6 + 0.28 * i, "#efece4", opacity=0.6 - 0.1 * i)
+             for i in range(4))  # fmt: skip
     model.parts.append(group(*puffs))
 
 

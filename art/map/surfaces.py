@@ -2,9 +2,10 @@
 
 from .colours import GROUNDS, SEA, WASH, WASH_OPACITY
 from .hexes import TILE, beyond_cell
-from .raster import cell_noise, paint, ramp, rgb
+from .raster import cell_noise, over, paint, ramp, rgb
 
 OVERLAP = 0.6  # by which a base tile reaches under its neighbours
+GRID_OPACITY = 0.03
 GRAIN = {"land": 0.034, "gras": 0.038, "desert": 0.02, "ice": 0.013, "tundra": 0.048, "beach": 0.018}
 
 
@@ -39,6 +40,12 @@ def sea():
 
 
 def nation_wash():
-    """Stops just short of the cell's edges, which draws the grid."""
+    """Stops just short of the cell's edges and darkens them a little, which draws the grid."""
     colour = rgb(WASH)
-    return paint(TILE, 4, lambda x, y: (*colour, WASH_OPACITY * ramp(0.35, -0.75, beyond_cell(x, y))))
+
+    def shade(x, y):
+        outside = beyond_cell(x, y)
+        wash = (*colour, WASH_OPACITY * ramp(0.45, -0.55, outside))
+        return over(wash, (0, 0, 0), GRID_OPACITY * ramp(0.6, 0.1, abs(outside)))
+
+    return paint(TILE, 4, shade)

@@ -22,8 +22,13 @@ LANDMARKS = {
     5: [(church, -4, -3, 1.3, {"twin_towers": True, "roof": COPPER})],
     6: [(church, -5, -4, 1.2, {"twin_towers": True}), (domed_hall, 7, 1, 0.85, {})],
     7: [(church, -3, -6, 1.25, {"twin_towers": True}), (domed_hall, 7, 2, 1.05, {})],
-    8: [(church, -10, -6, 0.9, {}), (church, 12, -6, 0.85, {"roof": COPPER}), (domed_hall, 0, -1, 1.6, {"dome": "#dcb247"})],
+    8: [(church, -10, -6, 0.9, {}), (church, 12, -6, 0.85, {}), (domed_hall, 0, -1, 1.6, {"dome": "#dcb247"})],
 }
+
+
+def _on_a_square(level, x, y):
+    """Whether the point lies in the room kept free around one of the town's landmarks."""
+    return any(math.hypot(x - cx - 0.5, (y - cy - 0.6) * 1.7) < 6.9 * size for _, cx, cy, size, _ in LANDMARKS[level])
 
 
 def town(site, level):
@@ -37,8 +42,7 @@ def town(site, level):
         for plot in range(-5, 6):
             x, y = on_grid(site, plot * 6.3 + row % 2 * 2.5, row * 6.1)
             reach = math.hypot(x, (y + 0.5) * 1.2) / radius
-            crowded = any(math.hypot(x - lx - 0.5, (y - ly - 0.6) * 1.7) < 6.9 * size for _, lx, ly, size, _ in LANDMARKS[level])
-            if reach > 1 or crowded or beyond_cell(x, y - 2.5) > -2.5:
+            if reach > 1 or _on_a_square(level, x, y) or beyond_cell(x, y - 2.5) > -2.5:
                 continue
             height = 2.2 + random.uniform(0.35, 1) * (level - 1) * 0.72 * (1.25 - reach * 0.6) * (0.6 if y > 2 else 1)
             roof = random.choice(SLATES if random.random() < level * 0.065 else TILES)
@@ -48,6 +52,7 @@ def town(site, level):
 
 
 def village(site):
+    site.zoom = 1.1
     yard(site, 8, DIRT)
     for x, y, turn in ((-7, -3, 10), (0, -7, 85), (7, -3, 0), (-4, 5, 95), (5, 5, 70)):
         house(site, x, y, 5.4, 3.6, 2.1, turn)
@@ -145,7 +150,8 @@ def desert_fort(site):
 
 def oasis(site):
     yard(site, 13, "#7f9a52")
-    site.ground += ellipse(0, 1, 8.6, 5.4, SHALLOWS, stroke="#d8c898", stroke_width=0.9) + ellipse(0.4, 1, 6.6, 3.8, RIVER)
+    site.ground += ellipse(0, 1, 8.6, 5.4, SHALLOWS, stroke="#d8c898", stroke_width=0.9)
+    site.ground += ellipse(0.4, 1, 6.6, 3.8, RIVER)
     site.trees([(-11, -3), (-7, -8), (-1, -10), (5, -9), (10, -5), (12, 2), (-12, 4), (8, 7)], "palm", 1.35)
 
 
@@ -154,7 +160,7 @@ def _suburb(frame, joined):
     random = site.random
 
     def fits(x, y):
-        return abs(x) < 17.6 and beyond_cell(x, y) < -1.8 and inset(x, y, joined) > 2 and y > -18.5
+        return abs(x) < 17.6 and beyond_cell(x, y) < -1.8 and inset(x, y, joined) > 2.8 and y > -18.5
 
     plots = scatter(random, 4.3, lambda x, y: fits(x, y) and off_the_ways(x, y) > 3.3)
     for x, y in plots:

@@ -15,6 +15,11 @@ from .symbols import badge
 
 COAL = "#45464a"
 TARMAC = "#62666a"
+DEPOT_TANKS = {
+    2: [(-8, -2), (-2, -7)],
+    3: [(-10, -3), (-2, -9), (8, -8), (-1, 0), (10, 1)],
+    4: [(-12, -2), (-4, 3), (6, 4)],
+}
 
 
 def _chimneys(site, count, x, y, height, colour=BRICK):
@@ -23,6 +28,7 @@ def _chimneys(site, count, x, y, height, colour=BRICK):
 
 
 def factory(site, level):
+    site.zoom = 1.2 - 0.05 * level
     yard(site, 10 + 2 * level, CINDERS)
     _chimneys(site, level, 4 - 1.8 * level, -4.5 - level * 0.8, 8 + level * 0.9)
     if level == 1:
@@ -43,7 +49,7 @@ def steelworks(site):
     yard(site, 18, "#756e66")
     for x, y, height in ((-12, -3, 9), (-7, -6, 11), (-2, -8, 11)):
         column(site, x, y, height, 2, "#8d6a55")
-    _chimneys(site, 3, 4, -8, 11, CINDERS)
+    _chimneys(site, 3, 2.5, -7, 10, CINDERS)
     hall(site, 5, 2, 18, 7, 4.4, "#7d8185", SLATES[2])
     site.ground += ellipse(-8, 5, 3.6, 2, "#e8782a") + ellipse(-8, 5, 2, 1, "#ffd870")
     heap(site, -13, 5, 3, COAL)
@@ -54,7 +60,7 @@ def motor_works(site):
     sawtooth_hall(site, -7, 1, 4, 12, STONE)
     sawtooth_hall(site, 8, 3, 4, 11, STONE)
     block(site, 0, -8, 13, 4, 8, BRICK)
-    _chimneys(site, 2, 10, -7, 10)
+    _chimneys(site, 2, 8.5, -5, 9)
 
 
 def chemical_works(site):
@@ -66,13 +72,13 @@ def chemical_works(site):
         sphere.prism(ring(3, 12), 2.2, "#c9d2bb")
         sphere.dome(3, 2.2, "#c9d2bb")
     hall(site, 4, 3, 15, 6, 4, STONE, "#6f8a7c")
-    chimney(site, 11, -5, 12, CONCRETE)
+    chimney(site, 10, -3, 11, CONCRETE)
     drums(site, 12, 7, "#d9b53c")
 
 
 def arsenal(site):
     yard(site, 18, CINDERS)
-    _chimneys(site, 4, -4, -10, 9.5)
+    _chimneys(site, 4, -4, -10, 9)
     for v in (-6, 1.5, 9):
         hall(site, *on_grid(site, -1, v), 21, 5.8, 3.8, roof="#5f6a4c")
     pennant(block(site, -13, 5, 4, 4, 8, BRICK), 0, 0, 8, 4)
@@ -125,10 +131,11 @@ def harbour(site, level):
         storage_tank(site, 1, -13, 2.4, 3)
     if level == 4:
         hangar(site, 2, -13, 7, 6.5, SLATES[1], turn=-86)
-        crane(site, 10, -6, -120, 6)
+        crane(site, 10, -7, -60, 5)
 
 
 def depot(site, level):
+    site.zoom = 1.32 - 0.08 * level
     yard(site, 10 + 2 * level, DIRT)
     if level == 1:
         tent(site, 0, -6)
@@ -137,8 +144,7 @@ def depot(site, level):
         drums(site, 1, 1)
         drums(site, 7, 4, KHAKI)
         return
-    tanks = {2: [(-8, -2), (-2, -7)], 3: [(-10, -3), (-2, -9), (8, -8), (-1, 0), (10, 1)], 4: [(-12, -2), (-4, 3), (6, 4)]}
-    for x, y in tanks[level]:
+    for x, y in DEPOT_TANKS[level]:
         storage_tank(site, x, y, 3.5, 3.6)
     drums(site, -9, 7)
     if level == 2:
@@ -147,8 +153,8 @@ def depot(site, level):
         for x, y, height in ((-6, -7, 9), (-2, -8, 12), (2, -6, 10)):
             column(site, x, y, height, 1.2)
         block(site, 12, -2, 6, 4, 3.6, BRICK)
-        chimney(site, 8, -7, 11, SILVER)
-        site.stand(0, place(path("M0 0C-2 -1.5 0 -2.6 .8 -4.2C1.6 -2.4 1.8 -.6 0 0", "#f49a2c"), x=8, y=-17.4))
+        chimney(site, 7, -5, 11, SILVER)
+        site.stand(0, place(path("M0 0C-2 -1.5 0 -2.6 .8 -4.2C1.6 -2.4 1.8 -.6 0 0", "#f49a2c"), x=7, y=-15.4))
 
 
 def mine(site):
@@ -195,6 +201,7 @@ def radio_station(site):
 
 
 def headquarters(site):
+    site.zoom = 1.1
     yard(site, 15, DIRT)
     manor = house(site, -1, -3, 13, 5.6, 5, 10, SLATES[0], "#efe7d2", hip=2.2)
     pennant(manor, -2, 0, 8, 6)
