@@ -5,7 +5,10 @@
 namespace tarkon {
 
 void describe(json::Node& node, Cell& cell) {
-    describeCell(node, "x", "y", cell);
+    if (!node.reading() || node.kind() != json::Kind::array) return describeCell(node, "x", "y", cell);
+    std::array<int, 2> pair{};
+    node.value(pair);
+    cell = {pair[0], pair[1]};
 }
 
 void describe(json::Node& node, Stock& stock) {

@@ -66,7 +66,7 @@ template <class List, class Value>
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-/// {"x", "y"}
+/// {"x", "y"}; the pair [x, y] is read too.
 void describe(json::Node& node, Cell& cell);
 /// {"gold", "material", "supply"}
 void describe(json::Node& node, Stock& stock);
