@@ -37,7 +37,8 @@ void checkModel(const Place& at, ArtId id, const UnitSpec& spec, const UnitSpecs
         at.expect(std::ranges::any_of(specs, [id](const auto& other) { return other.second.replace == id; }),
                   "replaces no model of the chain of {}", spec.origin);
     }
-    if (!spec.replace || !at.expect(specs.contains(*spec.replace), "its next model {} is missing", *spec.replace)) return;
+    if (!spec.replace || !at.expect(specs.contains(*spec.replace), "its next model {} is missing", *spec.replace))
+        return;
     const UnitSpec& next = specs.at(*spec.replace);
     at.expect(next.origin == spec.origin, "its next model {} has another origin", *spec.replace);
     at.expect(next.upgradeLevel == spec.upgradeLevel + 1, "its next model {} is not one step on", *spec.replace);
@@ -108,7 +109,8 @@ Findings checkScenarios(const ScenarioLibrary& scenarios, const Catalogue& catal
         all.expect(contains(kPreparedChapters, chapter), "the maps of this chapter get no start state");
         eachEntry(all, entries, [&](const Place& at, const CatalogueEntry& entry) {
             at.expect(scenarios.has(entry.campaign), "there is no map {}", entry.campaign);
-            at.expect(loca.find(entry.campaign) != nullptr, "no text has the key \"{}\", the map's title", entry.campaign);
+            at.expect(loca.find(entry.campaign) != nullptr, "no text has the key \"{}\", the map's title",
+                      entry.campaign);
             at.expect(!entry.choosenNation.empty(), "offers no nation");
             if (!playable.contains(entry.campaign)) return;
             for (const NationId id : entry.choosenNation) {

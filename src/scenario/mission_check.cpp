@@ -64,9 +64,8 @@ public:
         eachEntry(root / "targetObjective", record_.targetObjective,
                   [this](const Place& at, const MissionObjective& entry) { objective(at, entry); });
         eachEvent(root, record_.eventTable, [this](const Place& at, const ScenarioEvent& entry) { event(at, entry); });
-        eachEntry(root / "eventTable" / "special", record_.eventTable.special, [](const Place& at, const auto& entry) {
-            at.expect(hasForm(entry.condition), "waits for nothing");
-        });
+        eachEntry(root / "eventTable" / "special", record_.eventTable.special,
+                  [](const Place& at, const auto& entry) { at.expect(hasForm(entry.condition), "waits for nothing"); });
         units(root / "unitData");
         startCells(root / "startPosition");
     }
@@ -76,7 +75,9 @@ private:
         return catalogue_.geography.at(config_.terrainData[config_.indexOf(cell)]);
     }
 
-    [[nodiscard]] const FieldBuilding& buildingAt(Cell cell) const { return config_.buildingData[config_.indexOf(cell)]; }
+    [[nodiscard]] const FieldBuilding& buildingAt(Cell cell) const {
+        return config_.buildingData[config_.indexOf(cell)];
+    }
 
     [[nodiscard]] bool onOuterRing(Cell cell) const {
         return cell.x == 0 || cell.y == 0 || cell.x == config_.mapSizeX || cell.y == config_.mapSizeY;
@@ -93,7 +94,8 @@ private:
 
     void canBeBombed(const Place& at, Cell cell) const {
         const FieldBuilding& building = buildingAt(cell);
-        at.expect(building && (building.id <= kLastBombable || building.hp), "there is no building to destroy on {}", cell);
+        at.expect(building && (building.id <= kLastBombable || building.hp), "there is no building to destroy on {}",
+                  cell);
     }
 
     /// New units take the ids after the last placed one: as many as events bring, or in a lesson as the player buys.
@@ -108,9 +110,10 @@ private:
         // The first evaluation overwrites entry 1; a lesson is ended by its script and can do without.
         const auto& objectives = record_.targetObjective;
         const auto first = objectives.begin() + (objectives.empty() || config_.tutorial ? 0 : 1);
-        at.expect(std::any_of(first, objectives.end(),
-                              [id](const auto& entry) { return entry.typ != ObjectiveTyp::status && entry.appliesTo(id); }),
-                  "the nation has no objective");
+        at.expect(
+            std::any_of(first, objectives.end(),
+                        [id](const auto& entry) { return entry.typ != ObjectiveTyp::status && entry.appliesTo(id); }),
+            "the nation has no objective");
     }
 
     void objectiveCell(const Place& at, ObjectiveTyp typ, Cell cell) const {
@@ -226,7 +229,8 @@ private:
         eachEntry(at / "units", entry.units, [this](const Place& line, const auto& unit) { spawn(line, unit); });
         eachEntry(at / "units", entry.changes, [this](const Place& line, const auto& unit) { change(line, unit); });
         if (!entry.bridges) return;
-        for (const Cell cell : entry.bridges->bridgeCoords) at.expect(terrainAt(cell).bridge, "there is no bridge on {}", cell);
+        for (const Cell cell : entry.bridges->bridgeCoords)
+            at.expect(terrainAt(cell).bridge, "there is no bridge on {}", cell);
     }
 
     void startCells(const Place& all) const {

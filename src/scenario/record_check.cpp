@@ -98,7 +98,8 @@ private:
     void playable(const Place& at) const {
         const VictoryCondition& limits = record_.victoryCondition;
         at.expect(!limits.empty(), "no nation has turn limits");
-        at.expect(record_.isStartState() || limits.contains(config_.activePlayer), "the played nation has no turn limits");
+        at.expect(record_.isStartState() || limits.contains(config_.activePlayer),
+                  "the played nation has no turn limits");
         for (const auto& [id, turns] : limits) {
             takesPart(at, id);
             for (const int turn : turns) inRange(at / id, "turn", turn, 1, kLastTurn);
@@ -113,7 +114,8 @@ private:
         for (const NationId enemy : state.enemies) knownNation(at / "enemies", enemy);
         for (const auto& factors : {state.generalModi, state.expModi}) {
             if (!factors) continue;
-            for (const double factor : {factors->allies, factors->enemies}) inRange(at, "factor", factor, 0, kLargestFactor);
+            for (const double factor : {factors->allies, factors->enemies})
+                inRange(at, "factor", factor, 0, kLargestFactor);
         }
     }
 
@@ -139,7 +141,8 @@ private:
         unitType(at, entry.artId);
         if (entry.transport != 0) unitType(at / "transport", entry.transport);
         takesPart(at / "owner", entry.owner);
-        at.expect(entry.general == 0 || record_.generalSpecs.contains(entry.general), "there is no general {}", entry.general);
+        at.expect(entry.general == 0 || record_.generalSpecs.contains(entry.general), "there is no general {}",
+                  entry.general);
         order(at / "order", entry.order);
     }
 
@@ -180,7 +183,8 @@ private:
     }
 
     void eventCells(const Place& at, const ScenarioEvent& entry) const {
-        for (const auto& cell : {entry.condition.cell, entry.condition.building, entry.condition.buildUnit}) onMap(at, cell);
+        for (const auto& cell : {entry.condition.cell, entry.condition.building, entry.condition.buildUnit})
+            onMap(at, cell);
         if (entry.location) onMap(at / "location", entry.location->cell);
         if (entry.bridges) allOnMap(at / "bridgeCoords", entry.bridges->bridgeCoords);
         if (!entry.showField) return;

@@ -35,7 +35,9 @@ struct SlotList {
     std::array<SaveSlotEntry, kVersusSlot> entries;
 
     /// Slots count from 1.
-    [[nodiscard]] const SaveSlotEntry& operator[](int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
+    [[nodiscard]] const SaveSlotEntry& operator[](int slot) const {
+        return entries.at(static_cast<std::size_t>(slot - 1));
+    }
     SaveSlotEntry& operator[](int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
 
     bool operator==(const SlotList&) const = default;

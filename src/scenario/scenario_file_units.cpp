@@ -15,7 +15,8 @@ Cell takePlacement(ScenarioLine& line) {
 
 std::optional<Load> takeLoad(ScenarioLine& line) {
     for (const Currency currency : allOf<Currency>()) {
-        if (const auto amount = line.take<int>(fmt::format("load.{}", wordOf(currency)))) return Load{currency, *amount};
+        if (const auto amount = line.take<int>(fmt::format("load.{}", wordOf(currency))))
+            return Load{currency, *amount};
     }
     return std::nullopt;
 }

@@ -41,7 +41,8 @@ public:
     /// Takes `text=key` or a word in single quotes, and gives it as a text reference: the key, or the quoted word.
     std::optional<std::string> takeText();
 
-    /// Takes the orders, `art@x,y` or a bare `art` for `ownCell`, and their options. Each order is followed by the next.
+    /// Takes the orders, `art@x,y` or a bare `art` for `ownCell`, and their options. Each order is followed by the
+    /// next.
     std::optional<UnitOrder> takeOrder(std::optional<Cell> ownCell);
 
     [[nodiscard]] bool empty() const { return words_.empty(); }
@@ -52,9 +53,8 @@ public:
     /// Reads the remaining words over `record`.
     template <class Record>
     Record finish(Record record = {}) {
-        auto read = json::Document::parse(members()).and_then([&record](const json::Document& document) {
-            return document.read({.rejectUnknownKeys = true}, record);
-        });
+        auto read = json::Document::parse(members()).and_then(
+            [&record](const json::Document& document) { return document.read({.rejectUnknownKeys = true}, record); });
         if (!read) fail(read.error());
         return read ? std::move(*read) : record;
     }

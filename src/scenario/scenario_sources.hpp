@@ -26,7 +26,8 @@ struct ScenarioSources {
     const TextTable& loca;
     double contentWidth = 0;  ///< Of the screen, which wide popups span.
 
-    /// The text that a file refers to: by its key, or word for word in single quotes. A missing key is a fault of `node`.
+    /// The text that a file refers to: by its key, or word for word in single quotes. A missing key is a fault of
+    /// `node`.
     [[nodiscard]] std::string text(json::Node& node, std::string_view reference) const;
 
     /// A general of the catalogue. A missing one is a fault of `node`.

@@ -1,0 +1,131 @@
+#include "base/cipher.hpp"
+#include "base/random.hpp"
+#include "fixture.hpp"
+#include "scenario/record_check.hpp"
+
+namespace tarkon::test {
+namespace {
+
+constexpr int kMutations = 10'000;
+
+/// Damages a text, the same way in every run.
+class Mutator {
+public:
+    explicit Mutator(std::string original) : original_(std::move(original)) { findValues(); }
+
+    /// One byte changed, or a stretch cut out, doubled or cut off.
+    std::string damageBytes(std::string text) {
+        const std::size_t at = pick(text.size());
+        const std::size_t length = 1 + pick(40);
+        switch (random_.between(0, 3)) {
+            case 0: return text.replace(at, 1, 1, static_cast<char>(random_.between(0, 255)));
+            case 1: return text.erase(at, length);
+            case 2: return text.insert(at, text.substr(at, length));
+            default: return text.substr(0, at);
+        }
+    }
+
+    /// Mostly a number, key, text, array or object replaced, which leaves valid JSON with a wrong meaning.
+    std::string damageJson() {
+        constexpr auto kHostile =
+            words("-1", "0", "1", "2", "7", "36", "61", "999", "0.5", "2147483647", "-2147483648", "1e300", "null",
+                  "true", "false", "[]", "{}", "[[]]", "\"\"", "\"7\"", "\"../x\"");
+        const int way = random_.between(0, 5);
+        if (way == 0) return damageBytes(original_);
+        const Span target = values_[pick(values_.size())];
+        const Span donor = values_[pick(values_.size())];
+        const std::string_view value =
+            way == 1 ? std::string_view(original_).substr(donor.start, donor.length) : kHostile[pick(kHostile.size())];
+        return std::string(original_).replace(target.start, target.length, value);
+    }
+
+private:
+    struct Span {
+        std::size_t start;
+        std::size_t length;
+    };
+
+    std::size_t pick(std::size_t count) { return random_.next() % count; }
+
+    /// Numbers inside texts count too: they are the ids in keys and the cells in a scenario's lines.
+    void findValues() {
+        std::vector<std::size_t> open;
+        bool inText = false;
+        for (std::size_t at = 0; at < original_.size(); ++at) {
+            const char letter = original_[at];
+            const std::size_t digits = std::min(original_.find_first_not_of("0123456789", at), original_.size()) - at;
+            if (digits > 0) {
+                values_.push_back({at, digits});
+                at += digits - 1;
+            } else if (!inText && (letter == '"' || letter == '[' || letter == '{')) {
+                open.push_back(at);
+            } else if (inText ? letter == '"' : letter == ']' || letter == '}') {
+                values_.push_back({open.back(), at + 1 - open.back()});
+                open.pop_back();
+            }
+            if (letter == '"') inText = !inText;
+        }
+    }
+
+    std::string original_;
+    std::vector<Span> values_;
+    Random random_{1939};
+};
+
+class Mutations : public ScenarioTest {
+protected:
+    /// A record that is accepted must be safe to walk by its ids and cells; a refusal must say why.
+    void judge(const Result<ScenarioRecord>& record) {
+        ++(record ? accepted : refused);
+        if (record) {
+            checkMission(*record, content.catalogue);
+        } else {
+            ASSERT_NE(record.error(), "");
+        }
+    }
+
+    void TearDown() override {
+        EXPECT_GT(accepted, kMutations / 20) << "the mutations rarely get past the parser";
+        EXPECT_GT(refused, kMutations / 20) << "damage goes unnoticed";
+    }
+
+    int accepted = 0;
+    int refused = 0;
+};
+
+TEST_F(Mutations, OfASaveGiveARecordOrAnError) {
+    ASSERT_TRUE(games.saveGameSlot(1, crossing()));
+    const files::Path file = documentsFolder / "1_save.json";
+    const std::string intact = valueOf(files::read(file));
+    Mutator mutator(json::dump(valueOf(games.loadGameSlot(1))));
+    for (int count = 0; count < kMutations; ++count) {
+        overwrite(file, count % 4 == 0 ? mutator.damageBytes(intact)
+                                       : cipher::toBase64(cipher::encrypt(mutator.damageJson(), kPassphrase)));
+        judge(games.loadGameSlot(1));
+    }
+}
+
+TEST_F(Mutations, OfAScenarioFileGiveARecordOrAnError) {
+    Mutator mutator(mapText);
+    for (int count = 0; count < kMutations; ++count) {
+        overwrite(mapFile, mutator.damageJson());
+        judge(content.scenarios.build("crossing", content.catalogue, content.loca));
+    }
+}
+
+TEST_F(Mutations, OfTheSlotListGiveTenSlotsOrAreSetAside) {
+    ASSERT_TRUE(games.saveGameSlot(kVersusSlot, crossing()));
+    const files::Path file = documentsFolder / "savedGames.json";
+    Mutator mutator(valueOf(files::read(file)));
+    for (int count = 0; count < kMutations; ++count) {
+        overwrite(file, mutator.damageJson());
+        // Not through `getSaveGames`, whose fresh list would wait for the disk each time.
+        const std::optional<SlotList> list = valueOf(documents.getSaveFile<SlotList>("savedGames.json"));
+        ++(list ? accepted : refused);
+        ASSERT_EQ(std::filesystem::remove(documentsFolder / "savedGames.json.damaged"), !list);
+        for (int slot = 1; list && slot <= kVersusSlot; ++slot) ASSERT_EQ((*list)[slot].slot, slot);
+    }
+}
+
+}  // namespace
+}  // namespace tarkon::test
