@@ -5,17 +5,23 @@ to render only those. A picture is rendered again only when its drawing has chan
 picture with its size and grid. Checkouts share their renderings when TARKON_ART_CACHE names a folder.
 """
 
+import base64
+import functools
 import hashlib
 import importlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
+import threading
 from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 from pathlib import Path
 
 ART = Path(__file__).resolve().parent
+INSERT = re.compile(r"data:image/svg\+xml;base64,([^\"]+)")
+INSERTS_LOCK = threading.Lock()
 
 
 def subjects(wanted, function="pictures"):
@@ -35,6 +41,19 @@ def variant(folder, picture, scale):
     return file if scale == 1 else file.with_stem(f"{file.stem}@{scale}x")
 
 
+@functools.cache
+def with_inserts_rendered(svg):
+    """Replaces each drawing that `kit.picture.insert` embedded by its pixels."""
+
+    def pixels(drawing):
+        png = subprocess.run(["rsvg-convert"], input=base64.b64decode(drawing), stdout=subprocess.PIPE, check=True)
+        return "data:image/png;base64," + base64.b64encode(png.stdout).decode()
+
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        rendered = pool.map(pixels, INSERT.findall(svg))
+        return INSERT.sub(lambda _: next(rendered), svg)
+
+
 def render(svg, scale, file, digest):
     cache = os.environ.get("TARKON_ART_CACHE")
     cached = Path(cache, f"{digest}-{scale}.png") if cache else None
@@ -42,6 +61,9 @@ def render(svg, scale, file, digest):
     if cached and cached.exists():
         shutil.copyfile(cached, file)
         return
+    if INSERT.search(svg):
+        with INSERTS_LOCK:
+            svg = with_inserts_rendered(svg)
     command = ["rsvg-convert", "--unlimited", "--zoom", str(scale), "--output", str(file)]
     subprocess.run(command, input=svg.encode(), check=True)
     if cached:

@@ -48,7 +48,9 @@ def frame(edition):
     moulding = rect(20.5, 20.5, 113, 69, stroke=INK, stroke_width=5.4, rx=1)
     moulding += rect(20.5, 20.5, 113, 69, stroke=f"url(#{metal})", stroke_width=4, rx=1)
     moulding += rect(21.5, 21.5, 111, 67, stroke=f"url(#{metal}-sunk)", stroke_width=1)
-    studs = (circle(x, y, 3.4, f"url(#{metal})", stroke=INK, stroke_width=0.7) for x in (20.5, 133.5) for y in (20.5, 89.5))
+    studs = (
+        circle(x, y, 3.4, f"url(#{metal})", stroke=INK, stroke_width=0.7) for x in (20.5, 133.5) for y in (20.5, 89.5)
+    )
     stars = (cut_star(58 + 14 * (index - (edition - 1) / 2), 17, 7, metal) for index in range(edition))
     return moulding + "".join((*studs, *stars))
 

@@ -15,17 +15,29 @@ PLATES = {
 }
 
 BAR_BUTTONS = {
-    "hq": "cap", "research": "flask", "score": "trophy", "news": "paper", "setup": "cog", "briefing": "orders",
-}  # fmt: skip
+    "hq": "cap",
+    "research": "flask",
+    "score": "trophy",
+    "news": "paper",
+    "setup": "cog",
+    "briefing": "orders",
+}
 
 RECRUIT, TRANSPORT, WORKS = "#4c6636", "#35607c", "#8a5f24"
 
 # Frame: pictogram and enamel.
 FIELD_MENU = {
-    1: ("fighter", RECRUIT), 2: ("parachute", TRANSPORT), 3: ("upgrade", WORKS), 4: ("spade", WORKS),
-    5: ("lorry", TRANSPORT), 6: ("wrench", WORKS), 7: ("soldier", RECRUIT), 8: ("tank", RECRUIT),
-    9: ("info", SLATE_LIGHT), 10: ("ship", RECRUIT),
-}  # fmt: skip
+    1: ("fighter", RECRUIT),
+    2: ("parachute", TRANSPORT),
+    3: ("upgrade", WORKS),
+    4: ("spade", WORKS),
+    5: ("lorry", TRANSPORT),
+    6: ("wrench", WORKS),
+    7: ("soldier", RECRUIT),
+    8: ("tank", RECRUIT),
+    9: ("info", SLATE_LIGHT),
+    10: ("ship", RECRUIT),
+}
 REFUEL_FRAME = 18
 
 
@@ -44,7 +56,11 @@ def plate_button(width, height, face, rim):
 
 def round_button(name, enamel):
     """In a square of 45."""
-    return circle(22.5, 23, 22, "url(#drop)") + medallion(22.5, 22, 20.5, enamel) + glyph(name, 22.5, 22, 26, PAPER, enamel)
+    return (
+        circle(22.5, 23, 22, "url(#drop)")
+        + medallion(22.5, 22, 20.5, enamel)
+        + glyph(name, 22.5, 22, 26, PAPER, enamel)
+    )
 
 
 def field_menu():
@@ -58,8 +74,14 @@ def field_menu():
 
 def store_badge(name, emblem):
     caption = lettering("TARKON", 74, 28, 22, letter_spacing=1.5)
-    return icon(f"buttons/{name}", (130, 40), plate_button(130, 40, SLATE_DARK, BRASS), glyph("download", 24, 20, 22),
-                caption, glyph(emblem, 115, 20, 12, BRASS))
+    return icon(
+        f"buttons/{name}",
+        (130, 40),
+        plate_button(130, 40, SLATE_DARK, BRASS),
+        glyph("download", 24, 20, 22),
+        caption,
+        glyph(emblem, 115, 20, 12, BRASS),
+    )
 
 
 def link_badge(name, emblem, face):
@@ -72,12 +94,19 @@ def pictures():
     yield icon("sandButton_small", (70, 20), plate_button(70, 20, "#d8c492", BRASS_DARK))
     yield icon("buttons/close_red", 24, plate_button(24, 24, *PLATES["red"]), glyph("cross", 12, 12, 19))
     yield icon("buttons/arrow", 16, glyph("down", 8, 8, 16, BRASS_LIGHT, edge=0.8))
-    yield icon("debug_icon", (75, 25), plate_button(75, 25, *PLATES["red"]), glyph("wrench", 14, 12.5, 15),
-               lettering("DEBUG", 46, 18, 15, letter_spacing=1))
+    yield icon(
+        "debug_icon",
+        (75, 25),
+        plate_button(75, 25, *PLATES["red"]),
+        glyph("wrench", 14, 12.5, 15),
+        lettering("DEBUG", 46, 18, 15, letter_spacing=1),
+    )
     for name, emblem in BAR_BUTTONS.items():
         yield icon(f"icons/main_{name}", 24, medallion(12, 12, 11.6, SLATE), glyph(emblem, 12, 12, 14.5, PAPER, SLATE))
     yield icon("icons/main_sandglas", 24, medallion(12, 12, 11.6, "#92352a"), glyph("hourglass", 12, 12, 14.5))
-    yield icon("icons/main_nextUnit", 24, circle(12, 12, 10, SLATE_DARK), glyph("next", 12, 12, 23, BRASS_LIGHT, edge=0.5))
+    yield icon(
+        "icons/main_nextUnit", 24, circle(12, 12, 10, SLATE_DARK), glyph("next", 12, 12, 23, BRASS_LIGHT, edge=0.5)
+    )
     yield field_menu()
     yield store_badge("android_batch", "star")
     yield store_badge("apple_batch", "star")

@@ -28,7 +28,9 @@ def coin():
     edge = circle(24, 25.2, 21, dark, stroke=INK, stroke_width=1.2)
     face = circle(24, 23, 21, "url(#gold)", stroke=darker(dark, 0.4), stroke_width=0.8)
     field = circle(24, 23, 15.8, "url(#gold-sunk)", stroke=light, stroke_width=0.7)
-    return edge + face + beads + field + glyph("crown", 24.6, 23.4, 22, dark, dark) + glyph("crown", 24, 22.4, 22, light)
+    return (
+        edge + face + beads + field + glyph("crown", 24.6, 23.4, 22, dark, dark) + glyph("crown", 24, 22.4, 22, light)
+    )
 
 
 def experience():
@@ -47,10 +49,15 @@ def science():
 
 def gem():
     facets = {
-        "M13 8L17 19H3Z": "#f09a8a", "M13 8H24L17 19Z": "#e0604e", "M24 8L31 19H17Z": "#f7b7a6",
-        "M24 8H35L31 19Z": "#cf4536", "M35 8L45 19H31Z": "#a82c24", "M3 19H17L24 43Z": "#c73c30",
-        "M17 19H31L24 43Z": "#e0584a", "M31 19H45L24 43Z": "#7c1d1a",
-    }  # fmt: skip
+        "M13 8L17 19H3Z": "#f09a8a",
+        "M13 8H24L17 19Z": "#e0604e",
+        "M24 8L31 19H17Z": "#f7b7a6",
+        "M24 8H35L31 19Z": "#cf4536",
+        "M35 8L45 19H31Z": "#a82c24",
+        "M3 19H17L24 43Z": "#c73c30",
+        "M17 19H31L24 43Z": "#e0584a",
+        "M31 19H45L24 43Z": "#7c1d1a",
+    }
     return stroke("M13 8H35L45 19L24 43L3 19Z", INK, 2.4) + "".join(path(d, tone) for d, tone in facets.items())
 
 
@@ -80,8 +87,12 @@ def versus_arms():
 def voucher():
     ticket = "M3 12H45V20A4 4 0 0 0 45 28V36H3V28A4 4 0 0 0 3 20Z"
     perforation = stroke("M35 15V33", PAPER, 1, stroke_dasharray="1 2.5")
-    return place(place(plate(ticket, "#4f8a44", "gold"), glyph("upgrade", 20, 24, 19), perforation, x=-24, y=-24),
-                 x=24, y=24, rotate=-14)
+    return place(
+        place(plate(ticket, "#4f8a44", "gold"), glyph("upgrade", 20, 24, 19), perforation, x=-24, y=-24),
+        x=24,
+        y=24,
+        rotate=-14,
+    )
 
 
 def renewal():
@@ -112,13 +123,26 @@ def fuel():
 
 STOCKS = {"gold": gold, "material": material, "supply": fuel, "fuel": fuel}
 BALANCES = {
-    "coins": coin, "exp": experience, "science": science, "premium": gem, "medals": medal, "prestige": prestige,
-    "free": voucher, "commercialReset": renewal, "resetCommercial": renewal, "versus_reduced": versus_arms,
-}  # fmt: skip
+    "coins": coin,
+    "exp": experience,
+    "science": science,
+    "premium": gem,
+    "medals": medal,
+    "prestige": prestige,
+    "free": voucher,
+    "commercialReset": renewal,
+    "resetCommercial": renewal,
+    "versus_reduced": versus_arms,
+}
 BARS = {
-    "coin": coin, "exp": experience, "science": science, "premium": gem, "medal": medal, "prestige": prestige,
+    "coin": coin,
+    "exp": experience,
+    "science": science,
+    "premium": gem,
+    "medal": medal,
+    "prestige": prestige,
     "versusEnergy": energy,
-}  # fmt: skip
+}
 
 
 def centred(drawing, x, y, size):

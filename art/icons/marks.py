@@ -8,11 +8,17 @@ from kit.svg import circle, path, rect, stroke
 
 ATTACK, BODY, MOBILITY = "#80392b", "#36586f", "#55663a"
 STATISTICS = {
-    "damage_soldier": ("soldier", ATTACK), "damage_tank": ("tank", ATTACK), "damage_air": ("fighter", ATTACK),
-    "damage_naval": ("ship", ATTACK), "damage_building": ("bunker", ATTACK), "hp": ("heart", BODY),
-    "armor": ("shield", BODY), "move": ("forward", MOBILITY), "range": ("sight", MOBILITY),
+    "damage_soldier": ("soldier", ATTACK),
+    "damage_tank": ("tank", ATTACK),
+    "damage_air": ("fighter", ATTACK),
+    "damage_naval": ("ship", ATTACK),
+    "damage_building": ("bunker", ATTACK),
+    "hp": ("heart", BODY),
+    "armor": ("shield", BODY),
+    "move": ("forward", MOBILITY),
+    "range": ("sight", MOBILITY),
     "supply": ("can", MOBILITY),
-}  # fmt: skip
+}
 
 MOST_STARS = 6
 
@@ -28,6 +34,7 @@ def rating_star(x, y, radius, earned):
 
 def star_strips():
     """Lost, then none to six stars, then six in splendour. Drawn narrow: the strip is shown at 132 by 20."""
+
     def row(earned):
         return "".join(rating_star(16.5 + 33 * index, 16.3, 14, index < earned) for index in range(MOST_STARS))
 
@@ -78,14 +85,19 @@ def gauges():
     yield column("general_attributes_sprite", (90, 18), [gauge(90, 18, 12, lit, warming) for lit in range(13)])
     yield column("slot_science_sheet", (24, 12), [rising_gauge(24, 12, 7, lit, "#62b6dc") for lit in range(1, 8)])
     metals = ("bronze", "bronze", "silver", "silver", "gold", "gold")
-    yield column("slot_level_sheet", (20, 20), [
-        plate(hexagon(10, 10, 8.6), SLATE, metal) + lettering(str(level), 10, 14.4, 12.5)
-        for level, metal in enumerate(metals, 1)
-    ])  # fmt: skip
+    yield column(
+        "slot_level_sheet",
+        (20, 20),
+        [
+            plate(hexagon(10, 10, 8.6), SLATE, metal) + lettering(str(level), 10, 14.4, 12.5)
+            for level, metal in enumerate(metals, 1)
+        ],
+    )
 
 
 def battle_signs():
     """They rise from a cell or sit on a unit, so each has a dark outline."""
+
     def hit(colour, core):
         return glyph("burst", 12, 12, 23, colour, edge=0.7) + glyph("burst", 12, 12, 12, core)
 
@@ -107,8 +119,14 @@ def pictures():
     for name, metal in (("normal", "silver"), ("gold", "gold")):
         wreath = laurel(14, 14, 9.8, metal, leaves=5, leaf=0.5)
         yield icon(f"icons/batch_{name}", 28, wreath, cut_star(14, 14, 7.5, metal))
-    yield icon("icons/connection_lost", 80, medallion(40, 40, 38, SLATE), glyph("mast", 40, 40, 48),
-               medallion(63, 63, 14, RED), glyph("cross", 63, 63, 20))
+    yield icon(
+        "icons/connection_lost",
+        80,
+        medallion(40, 40, 38, SLATE),
+        glyph("mast", 40, 40, 48),
+        medallion(63, 63, 14, RED),
+        glyph("cross", 63, 63, 20),
+    )
     yield icon("ID", 24, glyph("card", 12, 12, 22, edge=0.7))
     yield icon("bulletpoint_1", 10, path("M5 1L9 5L5 9L1 5Z", "url(#brass)", stroke=INK, stroke_width=0.6))
     yield icon("wreath", 90, circle(45, 45, 31, SLATE_DARK, fill_opacity=0.7), laurel(45, 45, 35, leaves=11))

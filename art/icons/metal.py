@@ -67,8 +67,14 @@ def laurel(x, y, radius, metal="gold", leaves=9, reach=150, leaf=0.3):
     blade += path("M.6 0Q4.5-2.8 9.4 0Z", light)
     size = radius * leaf / 10
     end = polar(radius, 180 - reach)
-    branch = [stroke(f"M{-radius * 0.12:.2f} {radius * 1.04:.2f}L0 {radius}A{radius} {radius} 0 0 0 "
-                     f"{end[0]:.2f} {end[1]:.2f}", dark, size * 0.9)]
+    branch = [
+        stroke(
+            f"M{-radius * 0.12:.2f} {radius * 1.04:.2f}L0 {radius}A{radius} {radius} 0 0 0 "
+            f"{end[0]:.2f} {end[1]:.2f}",
+            dark,
+            size * 0.9,
+        )
+    ]
     for step in range(leaves, -1, -1):
         bearing = 176 - reach * step / leaves
         at_x, at_y = polar(radius, bearing)

@@ -1,5 +1,6 @@
 """A picture that the build renders."""
 
+import base64
 from dataclasses import dataclass
 
 
@@ -39,3 +40,14 @@ def sheet(path, frames, columns, frame_size, view=None, rows=None, **options):
         if frame
     )
     return Picture(path, columns * width, rows * height, body, grid=(columns, rows), **options)
+
+
+def insert(body, defs, width, height, density):
+    """A fragment that is rendered by itself, at `density` pixels a unit.
+
+    A filter takes time for every pixel of its canvas, so the frames of a large sheet can afford filters only this way.
+    """
+    pixels = round(width * density), round(height * density)
+    drawing = Picture("", *pixels, f'<g transform="scale({density})">{body}</g>', defs).svg()
+    data = base64.b64encode(drawing.encode()).decode()
+    return f'<image width="{width}" height="{height}" href="data:image/svg+xml;base64,{data}"/>'

@@ -35,15 +35,17 @@ ISLANDS = """
 ;2.4 39.6 3.1 39.9 3.5 39.7 3 39.3;11 55.7 12.5 56.1 12.2 55 11.3 55.2;18.2 57.5 19 57.9 18.8 57.2 18.2 56.9
 """
 RIVERS = """
-4.2 51.9 6.5 51.7 7.7 50.2 8.4 49.8 7.6 47.6 9.4 47.6;8.5 48 12 49 16.4 48.2 19 47.8 19 45.4 22.6 44.4 25 43.7 28 44.2 29.5 45.3
+4.2 51.9 6.5 51.7 7.7 50.2 8.4 49.8 7.6 47.6 9.4 47.6
+;8.5 48 12 49 16.4 48.2 19 47.8 19 45.4 22.6 44.4 25 43.7 28 44.2 29.5 45.3
 ;18.9 54.3 18.2 53.1 21 52.3 21.8 50.8 19.3 50;9 53.8 12 52.9 11.7 52.1 14.3 50.7;.3 49.4 2.4 48.8 4.7 47.8
 ;-2.1 47.3 .7 47.4 2.2 47.9 4.1 45.6;.8 40.7 -1 41.7 -3.8 42.8;-9.1 38.8 -7.5 39.6 -4 39.9 -2 40.6
-;32.4 46.6 35.1 48 30.5 50.4 30.3 54.4 33 55;31 31.4 31.2 29.5 30.8 27.8 32.8 26;12.3 45 7.7 45.1;4.7 43.4 4.8 45.7 6.2 46.3
+;32.4 46.6 35.1 48 30.5 50.4 30.3 54.4 33 55;31 31.4 31.2 29.5 30.8 27.8 32.8 26
+;12.3 45 7.7 45.1;4.7 43.4 4.8 45.7 6.2 46.3
 """
 RANGES = """
 6.8 44.5 7 45.8 9.5 46.5 12 47 14.5 47.3;-1 42.9 2 42.5;19 49.3 22.5 49.2 25.3 47.3 26 45.7 23 45.4
-;7.5 60 8.5 62 12.5 63.5 15 66 19 68.4;15.8 44.6 19.5 43 21.3 40;-7 31.2 -3 33.4 2 34.8 7 35.5;11 44 14 42;39.5 44 46 42.3
-;-6 40.4 -3.3 41.1;-5 37.3 -2.6 37.6;31 37.8 36 38 41 39
+;7.5 60 8.5 62 12.5 63.5 15 66 19 68.4;15.8 44.6 19.5 43 21.3 40;-7 31.2 -3 33.4 2 34.8 7 35.5;11 44 14 42
+;39.5 44 46 42.3;-6 40.4 -3.3 41.1;-5 37.3 -2.6 37.6;31 37.8 36 38 41 39
 """
 CITIES = """
 -.1 51.5 2.3 48.9 13.4 52.5 21 52.2 12.5 41.9 -3.7 40.4 37.6 55.8 16.4 48.2 10.7 60 18 59.4 23.6 38.2 31.2 30 13.2 32.6
@@ -67,11 +69,20 @@ def runs(text):
 
 def rounded(points):
     """A closed curve that eases the corners of a polygon."""
+
     def towards(a, b):
         return f"{a[0] * 0.7 + b[0] * 0.3:.1f} {a[1] * 0.7 + b[1] * 0.3:.1f}"
 
     corners = zip(points[-1:] + points, points, points[1:] + points[:1])
     return "M" + "L".join(f"{towards(at, a)}Q{at[0]:.1f} {at[1]:.1f} {towards(at, b)}" for a, at, b in corners) + "Z"
+
+
+def meander(points):
+    bends = []
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        dx, dy = (bx - ax) / 2, (by - ay) / 2
+        bends.append(f"q{dx / 2 - dy / 4:.1f} {dy / 2 + dx / 4:.1f} {dx:.1f} {dy:.1f}T{bx:.1f} {by:.1f}")
+    return outline(points[:1], False) + "".join(bends)
 
 
 def peaks():
@@ -87,9 +98,12 @@ def peaks():
 def chart():
     coasts = "".join(map(rounded, runs(MAINLAND) + runs(ISLANDS)))
     shallows = (stroke(coasts, SHALLOWS, width, stroke_opacity=0.25) for width in (13, 7, 3))
-    rivers = stroke("".join(outline(run, False) for run in runs(RIVERS)), SEA, 0.7)
-    cells = (outline((polar(9, 60 * corner, (column + row % 2 / 2) * 15.588, row * 13.5) for corner in range(4)), False)
-             for row in range(-19, 20) for column in range(-22, 23))  # fmt: skip
+    rivers = stroke("".join(map(meander, runs(RIVERS))), SEA, 0.7)
+    cells = (
+        outline((polar(9, 60 * corner, (column + row % 2 / 2) * 15.588, row * 13.5) for corner in range(4)), False)
+        for row in range(-19, 20)
+        for column in range(-22, 23)
+    )
     cities = (circle(x, y, 1.3, PAPER, stroke=INK, stroke_width=0.7) for x, y in runs(CITIES)[0])
     layers = [rect(-400, -300, 800, 600, SEA), *shallows, stroke(coasts, COAST, 0.6, fill=LAND), rivers, *peaks()]
     return "".join([*layers, stroke("".join(cells), COAST, 0.3, stroke_opacity=0.3), *cities])
@@ -97,7 +111,7 @@ def chart():
 
 def thrust(run, colour, width):
     """An arrow that swells along a curve through a start, a bend and an end."""
-    (start, bend, end), = runs(run)
+    ((start, bend, end),) = runs(run)
     left, right = [], []
     for step in range(11):
         t = step / 10
@@ -114,6 +128,8 @@ def thrust(run, colour, width):
 
 def theatre(centre, x, y, zoom, own="", foe="", width=8):
     """The map with `centre` (longitude, latitude) at (x, y), and the thrusts of both sides."""
-    arrows = (thrust(run, colour, width / zoom) for text, colour in ((foe, FOE), (own, OWN)) for run in text.split(";") if run)
+    arrows = (
+        thrust(run, colour, width / zoom) for text, colour in ((foe, FOE), (own, OWN)) for run in text.split(";") if run
+    )
     at_x, at_y = project(*centre)
     return place(chart(), *arrows, x=x - at_x * zoom, y=y - at_y * zoom, scale=zoom)

@@ -12,7 +12,11 @@ LETTERS = (
     ("M0 40L9.5 2.5L13.8 19L8.8 40ZM11 0H20L31 40H22L20.2 33H12.5L14.3 25.5H18.2Z", 35),
     ("M0 0H9V40H0ZM11 0H21L28 7V17L23 22L29 40H19.6L14.6 24H11V16H17.5L19 14.5V9.5L17.5 8H11Z", 33),
     ("M0 0H9V40H0ZM11 17L20 0H29.5L19.5 18.5L30 40H20L11 21Z", 32),
-    ("M7 0H13.5V8H10.5L9 9.5V30.5L10.5 32H13.5V40H7L0 33V7ZM22 0H15.5V8H18.5L20 9.5V30.5L18.5 32H15.5V40H22L29 33V7Z", 34),
+    (
+        "M7 0H13.5V8H10.5L9 9.5V30.5L10.5 32H13.5V40H7L0 33V7Z"
+        "M22 0H15.5V8H18.5L20 9.5V30.5L18.5 32H15.5V40H22L29 33V7Z",
+        34,
+    ),
     ("M0 7L8.5 24V40H0ZM0 0H9.5L30 40H20.5L0 2ZM21.5 0H30V35L21.5 18.5Z", 30),
 )
 DEFS = (
@@ -24,9 +28,13 @@ DEFS = (
 
 def emblem():
     """About its centre, 40 in radius."""
-    rays = (place(path("M0 0L-5-70H5Z", "#ffe8b0", fill_opacity=0.16), y=18, rotate=turn) for turn in range(-80, 81, 20))
+    rays = (
+        place(path("M0 0L-5-70H5Z", "#ffe8b0", fill_opacity=0.16), y=18, rotate=turn) for turn in range(-80, 81, 20)
+    )
     machine = view(tank("#56605e"), Light("#12171c", "#ffe0a0", INK), -4, 19, 58, yaw=40)
-    scene = group(rect(-40, -40, 80, 80, "url(#dawn)"), *rays, rect(-40, 16, 80, 30, SLATE_DARK), machine, clip_path="url(#cell)")
+    scene = group(
+        rect(-40, -40, 80, 80, "url(#dawn)"), *rays, rect(-40, 16, 80, 30, SLATE_DARK), machine, clip_path="url(#cell)"
+    )
     return scene + plate(hexagon(0, 0, 40), "none", "gold", 3.6) + cut_star(0, -23, 7)
 
 
@@ -39,12 +47,19 @@ def name():
 
 
 def logo():
-    bars = [stroke(f"M42 {y}H{reach}l-7 7H42Z", INK, 1, fill="url(#brass)") for y, reach in ((-15, 112), (-4.5, 96), (6, 80))]
+    bars = [
+        stroke(f"M42 {y}H{reach}l-7 7H42Z", INK, 1, fill="url(#brass)")
+        for y, reach in ((-15, 112), (-4.5, 96), (6, 80))
+    ]
     crest = place(*bars) + place(*bars, mirror=True) + emblem()
     rule = stroke("M22 145H228", BRASS, 1)
-    return icon("game_logo", (250, 150), place(crest, x=125, y=45), place(name(), x=125, y=94, scale=1.1), rule, defs=DEFS)
+    return icon(
+        "game_logo", (250, 150), place(crest, x=125, y=45), place(name(), x=125, y=94, scale=1.1), rule, defs=DEFS
+    )
 
 
 def pictures():
     yield logo()
-    yield icon("gameIcon", 96, rect(0, 0, 96, 96, SLATE_DARK, rx=16), place(emblem(), x=48, y=48, scale=1.04), defs=DEFS)
+    yield icon(
+        "gameIcon", 96, rect(0, 0, 96, 96, SLATE_DARK, rx=16), place(emblem(), x=48, y=48, scale=1.04), defs=DEFS
+    )

@@ -10,10 +10,15 @@ from screens.scenery import HEIGHT, WIDTH
 
 # Campaign: the key of its tile and its scene.
 CAMPAIGNS = {
-    "tutorial": ("TU", scenes.spain), "poland": ("PE", scenes.poland), "norway": ("NO", scenes.norway),
-    "france": ("FR", scenes.france), "england": ("UK", scenes.england), "africa": ("AF", scenes.africa),
-    "balkan": ("BK", scenes.balkans), "conquer": ("BA", staff.conquest),
-}  # fmt: skip
+    "tutorial": ("TU", scenes.spain),
+    "poland": ("PE", scenes.poland),
+    "norway": ("NO", scenes.norway),
+    "france": ("FR", scenes.france),
+    "england": ("UK", scenes.england),
+    "africa": ("AF", scenes.africa),
+    "balkan": ("BK", scenes.balkans),
+    "conquer": ("BA", staff.conquest),
+}
 TILE_WIDTH, TILE_HEIGHT, SHORT_TILE_HEIGHT, TITLE_HEIGHT = 180, 130, 50, 26
 
 
@@ -47,8 +52,13 @@ def coming_soon():
 
 def conquest_cards():
     cards = [staff.card(index, design) for index, design in enumerate(staff.cards())]
-    return sheet("assets/sprite/conquest_mission_sprite.png", [card.body() for card in cards], len(cards),
-                 (staff.CARD_WIDTH, staff.CARD_HEIGHT), defs="".join(card.defs() for card in cards))
+    return sheet(
+        "assets/sprite/conquest_mission_sprite.png",
+        [card.body() for card in cards],
+        len(cards),
+        (staff.CARD_WIDTH, staff.CARD_HEIGHT),
+        defs="".join(card.defs() for card in cards),
+    )
 
 
 def pictures():
@@ -63,6 +73,8 @@ def pictures():
     yield background("assets/background/background3.jpg", staff.map_table())
     yield background("assets/background/background4.jpg", staff.blueprint())
     works = scenes.works()
-    yield Picture("assets/background/background5.jpg", 400, 280, place(works.body(), x=-21, scale=280 / HEIGHT), works.defs())
+    yield Picture(
+        "assets/background/background5.jpg", 400, 280, place(works.body(), x=-21, scale=280 / HEIGHT), works.defs()
+    )
     yield coming_soon()
     yield conquest_cards()

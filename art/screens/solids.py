@@ -106,7 +106,7 @@ def tower(storeys, paint, z=0, sides=14, flat=1):
 
 
 def wheel(x, y, radius, z_from, z_to, paint):
-    return slab([(x + radius * c, y + radius * s) for c, s in _turns(16)], z_from, z_to, paint)
+    return slab([(x + radius * c, y + radius * s) for c, s in _turns(22)], z_from, z_to, paint)
 
 
 def _aerofoil(front, back):
