@@ -19,13 +19,13 @@ def between(stations, at):
 
 
 class Sitter:
-    """A man's looks, all following from a seed. Keywords overrule single traits."""
+    """A man's looks, following from a seed and an `age` from 0 to 1. Keywords overrule single traits."""
 
-    def __init__(self, seed, **traits):
+    def __init__(self, seed, age, **traits):
         self.random = random.Random(f"sitter {seed}")
         vary, pick = self.random.uniform, self.random.choice
-        self.age = vary(0.15, 1)
-        self.weight = vary(0, 1)
+        self.age = age
+        self.weight = vary(0, 0.6 + 0.4 * age)
         self.turn = pick((-1, 1)) * vary(2.5, 7)
         self.tilt = vary(-3, 3)
         self.skin = vary(0.71, 0.82)
@@ -39,7 +39,7 @@ class Sitter:
         self.iris = vary(0.1, 0.42)
         self.brow_height, self.brow_slant, self.brow_weight = vary(-0.7, 1), vary(-0.13, 0.09), vary(0.7, 1.25)
         self.stubble, self.cleft = vary(0.03, 0.17), vary(0, 1) < 0.3
-        self.hair = vary(0.55, 0.85) if self.age > vary(0.55, 1.05) else vary(0.08, 0.4)
+        self.hair = vary(0.55, 0.85) if age > vary(0.4, 0.95) else vary(0.08, 0.4)
         self.haircut = pick(("parted", "parted", "swept", "cropped", "receding", "bald" if self.age > 0.5 else "swept"))
         self.whiskers = pick((None,) * 7 + ("clipped", "clipped", "pencil", "walrus", "handlebar", "full"))
         self.beard = pick((None,) * 14 + ("goatee",))

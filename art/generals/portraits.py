@@ -6,7 +6,7 @@ from pathlib import Path
 
 from generals import brush
 from generals.brush import Brush, tone
-from generals.face import HEAD, Sitter, eyewear, face
+from generals.face import HEAD, Sitter, between, eyewear, face
 from generals.hair import hair, whiskers
 from generals.headgear import BAND, CROWNS, HEADGEAR
 from generals.uniform import NECK, TORSO, bust
@@ -18,6 +18,8 @@ from kit.svg import circle, element, group, place, stroke
 CATALOGUE = Path(__file__).resolve().parents[2] / "content/tables/generals.json"
 FRAMES, ADVISER_FRAME, EMPTY_FRAME = 150, 51, 120
 WIDTH, HEIGHT, EYE_LEVEL = 100, 120, 49
+SITTING_YEAR = 1940
+SAILORS = {"fleetAdmiral", "submarineAdmiral"}
 
 # An army's cloth, cap crown, badge and collar tabs, and the headgear and necklines that its officers choose from.
 ARMIES = {
@@ -73,7 +75,7 @@ class Dress:
 
     def _adapt_to_arm(self, kinds):
         pick = self.random.choice
-        if kinds & {"fleetAdmiral", "submarineAdmiral"}:
+        if kinds & SAILORS:
             submariner = "submarineAdmiral" in kinds
             self.hat, self.crown = pick(("peaked",) * 5 + ("bare",)), "crushed" if submariner else "flat"
             self.neckline, self.white_top = pick(("roll", "open")) if submariner else "open", pick((True, submariner))
@@ -145,19 +147,17 @@ def sitters():
 def likeness(frame, general):
     if frame in (ADVISER_FRAME, EMPTY_FRAME):
         return adviser() if frame == ADVISER_FRAME else nobody()
-    kinds = set(general.get("generalArt", ()))
-    sitter = Sitter(frame)
-    if kinds & {"fleetAdmiral", "submarineAdmiral"} and frame % 3 == 0:
+    kinds, years = set(general["generalArt"]), SITTING_YEAR - int(general["birth"][-4:])
+    sitter = Sitter(frame, between(((28, 0.05), (62, 1)), years))
+    if kinds & SAILORS and frame % 3 == 0:
         sitter.beard = "full"
-    if kinds & {"aviatorGeneral", "submarineAdmiral"}:
-        sitter.age, sitter.hair = sitter.age * 0.5, min(sitter.hair, 0.42)
-    return portrait(sitter, Dress(frame, general.get("country"), kinds))
+    return portrait(sitter, Dress(frame, general["country"], kinds))
 
 
 def pictures():
     generals = sitters()
     frames = [
-        insert(likeness(frame, generals.get(frame, {})), brush.DEFS, WIDTH, HEIGHT, density=3.2)
+        insert(likeness(frame, generals[frame]), brush.DEFS, WIDTH, HEIGHT, density=3.2)
         for frame in range(1, FRAMES + 1)
     ]
     yield sheet("assets/sprite/general_detail_head.png", frames, 10, (80, 96), view=(0, 0, WIDTH, HEIGHT))
