@@ -1,6 +1,7 @@
 """Haircuts, moustaches and beards: a mass of one tone, combed with strands."""
 
 from generals.brush import LIGHT, SHADOW, blurred, mirrored, tone, whole, within
+from kit.palette import mix
 from kit.svg import path
 
 TEMPLE = "17.6 -17, 20.4 -18, 22 -10, 21.6 -2, 20.4 3.5!, 19 3!, 18.8 -4, 17.2 -10"
@@ -22,9 +23,9 @@ HAIRCUTS = {
     ),
 }
 MOUSTACHES = {
-    "clipped": whole("0 15.6, 3 15.2, 6.4 16.6, 8.4 19.6!, 4 19.2, 0 18.8"),
-    "pencil": whole("0 17.8!, 1.4 17.1, 5 17.7, 8.2 19.6!, 4 18.9, 0 18.6"),
-    "full": whole("0 15.2, 3.4 14.8, 7.6 16.6, 10 21!, 5 20.2, 0 19.4"),
+    "clipped": whole("0 15.6, 3.4 15.6, 7.6 17, 10 19.8!, 5 19.2, 0 18.8"),
+    "pencil": whole("0 17.8!, 1.4 17.1, 5.6 17.7, 9.6 19.6!, 4 18.9, 0 18.6"),
+    "full": whole("0 15.2, 3.4 14.8, 8.4 16.4, 11.2 21!, 5 20.2, 0 19.4"),
     "walrus": whole("0 15, 4 14.6, 8.6 17, 11 23.6!, 6 21.8, 0 20.6"),
     "handlebar": whole("0 15.6, 3 15, 7.4 17, 11 17.4, 14 15!, 12 19, 7 20, 2.6 19.2, 0 18.4"),
 }
@@ -32,6 +33,11 @@ BEARDS = {
     "goatee": whole("0 24, 3 24.2, 6.6 25, 9 22.4!, 8.6 29, 5 35.6, 0 38"),
     "full": whole("0 24, 5 23.8, 9 21, 12 17, 17 14, 20.6 5!, 21 15, 18.4 26, 10 35.6, 0 38.4"),
 }
+
+
+def hair_tone(value):
+    """Light hair is grey, so that it stands apart from the skin."""
+    return mix(tone(value), mix("#000000", "#f4f0e6", min(1, max(0, value))), 0.5 if value > 0.45 else 0)
 
 
 def combed(sitter, name, brush, shape, source, bend, length, value):
@@ -43,9 +49,9 @@ def combed(sitter, name, brush, shape, source, bend, length, value):
         step = (at - complex(*source)) / abs(at - complex(*source)) * length / 2
         sag = bend * abs(step.real) * 0.25j
         line = ", ".join(f"{point.real} {point.imag}" for point in (at - step + sag, at, at + step + sag))
-        strands.append(brush.line(line, tone(value + vary(-0.16, 0.22)), 0.3, 0.65))
+        strands.append(brush.line(line, hair_tone(value + vary(-0.2, 0.22)), 0.3, 0.65))
     d = brush.outline(shape)
-    mass = blurred("fine", path(d, tone(value), stroke=tone(value - 0.12), stroke_width=0.7, stroke_opacity=0.6))
+    mass = blurred("fine", path(d, hair_tone(value), stroke=tone(value - 0.12), stroke_width=0.7, stroke_opacity=0.6))
     return mass + within(name, d, *strands, path(d, "url(#round)"))
 
 
@@ -53,7 +59,9 @@ def hair(sitter, bareheaded):
     brush, grey = sitter.brush(), min(0.8, sitter.hair + 0.22 * sitter.age)
     marks = [
         blurred(
-            "fine", brush.wash(TEMPLE, tone(grey * 0.5), 0.85), brush.wash(mirrored(TEMPLE), tone(grey * 0.9), 0.85)
+            "fine",
+            brush.wash(TEMPLE, hair_tone(grey * 0.62), 0.85),
+            brush.wash(mirrored(TEMPLE), hair_tone(grey * 0.9), 0.85),
         )
     ]
     if bareheaded and sitter.haircut in HAIRCUTS:

@@ -182,6 +182,15 @@ def fur_cap(sitter, dress):
     return pelt + blurred("fine", *curls) + badge(dress.badge, *brush.at(0, -25))
 
 
+def steel_helmet(sitter, _):
+    brush = cap_brush(sitter)
+    shell = whole("0 -35, 13 -32.6, 22 -23, 24.6 -10, 28.4 3!, 22 2, 18.6 -7, 12 -9.4, 0 -9.6")
+    rim = brush.lines("28.4 3, 22 2, 18.6 -7, 12 -9.4, 0 -9.6", LIGHT, 0.5, 0.35)
+    gleam = blurred("wide", brush.line("-16 -22, -11 -28, -3 -30.4", LIGHT, 3, 0.4))
+    strap = sitter.brush().lines("20.6 3, 19.6 15, 17.4 23, 12 29.4, 0 33.6", tone(0.16), 1.3)
+    return strap + brush.form(shell, 0.3) + gleam + rim
+
+
 def flying_helmet(sitter, _):
     brush = cap_brush(sitter)
     hood = whole("0 -33, 13 -30.4, 22 -21, 25 -6, 25.4 8, 21 21!, 18.8 12, 18.4 -4, 16 -11.6, 8 -13.6, 0 -13")
@@ -200,5 +209,6 @@ HEADGEAR = {
     "beret": (beret, -18),
     "side": (side_cap, -19),
     "fur": (fur_cap, -16),
+    "helmet": (steel_helmet, -10),
     "flying": (flying_helmet, -15),
 }

@@ -7,8 +7,8 @@ from kit.picture import sheet
 from kit.svg import circle, path, place, rect, stroke
 
 # Levels come in four grades of five: the grade gives cloth and metal, the level within it the number of stars.
-AXIS_GRADES = (("#4a5046", "bronze"), ("#2f4a3e", "silver"), ("#8e2622", "gold"), ("#1d1f24", "gold"))
-ALLIED_GRADES = (("#6a5c38", "bronze"), ("#3f5a72", "silver"), ("#27407a", "gold"), ("#5a2450", "gold"))
+AXIS_GRADES = (("#2a2e29", "bronze"), ("#2f4a3e", "silver"), ("#8e2622", "gold"), ("#1d1f24", "gold"))
+ALLIED_GRADES = (("#352e1c", "bronze"), ("#3f5a72", "silver"), ("#27407a", "gold"), ("#5a2450", "gold"))
 CONSTELLATIONS = (
     (27, [(0, 0)]),
     (18, [(-16, 0), (16, 0)]),
@@ -24,7 +24,7 @@ def insignia(level, axis):
     cloth, metal = (AXIS_GRADES if axis else ALLIED_GRADES)[grade]
     tab = "M22 8H78L92 22V78L78 92H22L8 78V22Z" if axis else "M50 8A42 42 0 1 0 50 92A42 42 0 1 0 50 8Z"
     radius, spots = CONSTELLATIONS[step]
-    stars = (cut_star(50 + x, 50 + y, radius * (1.15 if axis else 1), metal, 4 if axis else 5, 0.5) for x, y in spots)
+    stars = (cut_star(50 + x, 50 + y, radius * 1.08, metal, *((8, 0.62) if axis else (5, 0.5))) for x, y in spots)
     wreath = laurel(50, 50, 39, leaves=8, leaf=0.36) if grade == 3 else ""
     return plate(tab, cloth, metal, 5) + wreath + "".join(stars)
 
@@ -36,9 +36,7 @@ def backing(edition):
     lance = stroke("M0 78V-74", INK, 3.2) + stroke("M0 78V-74", middle, 1.8)
     lance += path("M0-88L3.6-76L0-71L-3.6-76Z", f"url(#{metal})", stroke=INK, stroke_width=0.6)
     lances = "".join(place(lance, x=77, y=55, rotate=turn) for turn in (56, -56))
-    sprays = "".join(
-        place(laurel(0, 0, 44, metal, leaves=9, reach=128, leaf=0.27), x=77 + shift, y=53) for shift in (-22, 22)
-    )
+    sprays = laurel(77, 56, 43, metal, leaves=10, reach=118, leaf=0.29, apart=24)
     board = rect(17, 17, 120, 76, darker(dark, 0.55), rx=2, stroke=INK)
     return (lances if edition > 2 else "") + (sprays if edition > 1 else "") + board
 

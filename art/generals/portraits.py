@@ -5,8 +5,8 @@ import random
 from pathlib import Path
 
 from generals import brush
-from generals.brush import Brush, tone
-from generals.face import HEAD, Sitter, between, eyewear, face
+from generals.brush import Brush, mirrored, tone
+from generals.face import EAR, HEAD, Sitter, between, eyewear, face
 from generals.hair import hair, whiskers
 from generals.headgear import BAND, CROWNS, HEADGEAR
 from generals.uniform import NECK, TORSO, bust
@@ -28,15 +28,15 @@ ARMIES = {
         "saddle",
         "wreath",
         "lace",
-        "peaked peaked peaked peaked side field bare bare",
-        "closed closed closed coat",
+        "peaked peaked peaked peaked peaked side field helmet bare bare bare",
+        "closed closed closed open open coat fur",
     ),
     "british": (0.46, "flat", "crest", "gorget", "peaked peaked peaked bare", "open"),
     "american": (0.36, "crushed", "shield", "stars", "peaked side bare", "open"),
     "french": (0.48, "flat", "wreath", "stars", "kepi kepi kepi kepi bare", "closed open standing coat"),
     "italian": (0.5, "round", "crest", "stars", "peaked side side bare", "open"),
     "soviet": (0.44, "round", "star", "stars", "peaked peaked fur bare", "standing standing coat"),
-    "polish": (0.44, "square", "shield", "zigzag", "peaked peaked peaked bare", "closed closed coat"),
+    "polish": (0.44, "square", "shield", "zigzag", "peaked peaked peaked bare bare", "closed closed coat fur"),
     "spanish": (0.52, "flat", "crest", "stars", "side side peaked bare", "open closed"),
     "nordic": (0.42, "round", "cockade", "stars", "field kepi fur peaked bare", "standing closed fur"),
     "continental": (0.45, "round", "cockade", "lace", "peaked peaked kepi bare", "standing closed"),
@@ -61,10 +61,11 @@ class Dress:
         self.random = random.Random(f"dress {seed}")
         vary, pick = self.random.uniform, self.random.choice
         army = next((army for army, countries in COUNTRIES.items() if country in countries), "continental")
-        cloth, self.crown, self.badge, self.tabs, hats, necklines = ARMIES[army]
-        self.cloth = cloth + vary(-0.07, 0.07)
+        cloth, crown, self.badge, self.tabs, hats, necklines = ARMIES[army]
+        self.cloth = cloth + pick((-0.16, -0.08, 0, 0, 0.08, 0.22)) + vary(-0.03, 0.03)
+        self.crown, self.rake = pick((crown, crown, crown if crown == "square" else "crushed")), vary(-5, 5)
         self.hat, self.neckline = pick(hats.split()), pick(necklines.split())
-        self.collar, self.band = self.cloth - pick((0, 0.18)), vary(0.14, 0.32)
+        self.collar, self.band = max(0.14, self.cloth - pick((0, 0.2))), vary(0.14, 0.32)
         self.shirt, self.boards, self.fur = vary(0.66, 0.8), vary(0.55, 0.8), pick((0.3, 0.66))
         self.ribbons = pick((3, 4, 4, 7, 8, 12 if "grandGeneral" in kinds else 2))
         self.braided = self.lanyard = "grandGeneral" in kinds
@@ -84,7 +85,7 @@ class Dress:
         elif kinds & {"aviatorGeneral", "bomberGeneral"}:
             self.hat = pick(("peaked", "peaked", "side", "bare", "flying" if "aviatorGeneral" in kinds else "peaked"))
             self.neckline = "fur" if self.hat == "flying" else pick(("open", "open", "fur"))
-            self.cloth, self.shirt, self.badge = self.cloth - 0.08, 0.88, "wings"
+            self.cloth, self.shirt, self.badge = max(0.2, self.cloth - 0.08), 0.88, "wings"
         elif "tankGeneral" in kinds:
             self.hat, self.goggles = pick((self.hat, self.hat, "beret")), pick((True, False))
             if self.hat == "beret":
@@ -95,7 +96,8 @@ def portrait(sitter, dress):
     wear, brim = HEADGEAR.get(dress.hat, (None, None))
     head = [face(sitter, brim), hair(sitter, dress.hat in ("bare", "side")), whiskers(sitter), eyewear(sitter)]
     if wear:
-        head.append(wear(sitter, dress))
+        rake = dress.rake * (dress.hat not in ("flying", "helmet"))
+        head.append(group(wear(sitter, dress), transform=f"rotate({rake:.1f} 0 -14)"))
     return place(bust(sitter, dress), place(*head, y=1.6, rotate=sitter.tilt, scale=0.93), x=WIDTH / 2, y=EYE_LEVEL)
 
 
@@ -134,7 +136,7 @@ def adviser():
 
 
 def nobody():
-    shapes = [Brush().outline(shape) for shape in (TORSO, NECK, HEAD, BAND, CROWNS["round"])]
+    shapes = [Brush().outline(shape) for shape in (TORSO, NECK, HEAD, EAR, mirrored(EAR), BAND, CROWNS["flat"])]
     rim = (stroke(shape, tone(0.5), 1.4) for shape in shapes)
     return place(*rim, *(stroke(shape, tone(0.24), 0.2, fill=tone(0.24)) for shape in shapes), x=WIDTH / 2, y=EYE_LEVEL)
 

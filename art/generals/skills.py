@@ -37,7 +37,7 @@ def frames():
         2: skill("mountain", MOVEMENT),
         3: skill("city", ATTACK),  # street fighting
         4: skill("bridge", MOVEMENT),  # river crossing
-        5: skill("fort", DEFENCE),  # steadfast
+        5: skill("shield", DEFENCE),  # steadfast
         6: skill("flag", STAFF),  # leader
         7: skill("stars", STAFF),  # great general
         8: skill("tree", MOVEMENT),  # ranger
@@ -53,7 +53,7 @@ def frames():
         18: skill("tank", ATTACK, "star"),
         19: skill("fighter", ATTACK, "star"),
         20: skill("ship", ATTACK, "star"),
-        21: skill("bunker", ATTACK, "star"),
+        21: skill("fort", ATTACK, "star"),
         22: skill("range", ATTACK),
         23: skill("compass", MOVEMENT),  # geography
         24: skill("steps", STEALTH),  # sneak

@@ -72,7 +72,7 @@ def field_menu():
     return sheet("assets/sprite/button_sheet.png", frames, 10, (45, 45), defs=DEFS)
 
 
-def store_badge(name, emblem):
+def store_badge(name):
     caption = lettering("TARKON", 74, 28, 22, letter_spacing=1.5)
     return icon(
         f"buttons/{name}",
@@ -80,7 +80,7 @@ def store_badge(name, emblem):
         plate_button(130, 40, SLATE_DARK, BRASS),
         glyph("download", 24, 20, 22),
         caption,
-        glyph(emblem, 115, 20, 12, BRASS),
+        glyph("star", 115, 20, 12, BRASS),
     )
 
 
@@ -108,7 +108,7 @@ def pictures():
         "icons/main_nextUnit", 24, circle(12, 12, 10, SLATE_DARK), glyph("next", 12, 12, 23, BRASS_LIGHT, edge=0.5)
     )
     yield field_menu()
-    yield store_badge("android_batch", "star")
-    yield store_badge("apple_batch", "star")
+    yield store_badge("android_batch")
+    yield store_badge("apple_batch")
     yield link_badge("twitter_rounded", "speech", TRANSPORT)
     yield link_badge("Instagram_Glyph_Gradient_RGB", "camera", WORKS)

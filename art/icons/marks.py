@@ -12,7 +12,7 @@ STATISTICS = {
     "damage_tank": ("tank", ATTACK),
     "damage_air": ("fighter", ATTACK),
     "damage_naval": ("ship", ATTACK),
-    "damage_building": ("bunker", ATTACK),
+    "damage_building": ("fort", ATTACK),
     "hp": ("heart", BODY),
     "armor": ("shield", BODY),
     "move": ("forward", MOBILITY),

@@ -60,8 +60,8 @@ def cut_star(x, y, radius, metal="gold", points=5, waist=0.45):
     return stroke(outline(corners), darker(dark, 0.65), radius * 0.15, fill=middle) + "".join(facets)
 
 
-def laurel(x, y, radius, metal="gold", leaves=9, reach=150, leaf=0.3):
-    """Two branches that rise from the bottom of a circle through `reach` degrees each."""
+def laurel(x, y, radius, metal="gold", leaves=9, reach=150, leaf=0.3, apart=0):
+    """Two branches that rise from the bottom of a circle through `reach` degrees each, moved `apart`."""
     light, middle, dark = METALS[metal]
     blade = path("M0 0Q4.5-3.2 10 0Q4.5 3.2 0 0Z", middle, stroke=darker(dark, 0.55), stroke_width=0.45)
     blade += path("M.6 0Q4.5-2.8 9.4 0Z", light)
@@ -80,7 +80,7 @@ def laurel(x, y, radius, metal="gold", leaves=9, reach=150, leaf=0.3):
         at_x, at_y = polar(radius, bearing)
         for spread in (0,) if step == leaves else (34, -42):
             branch.append(place(blade, x=at_x, y=at_y, rotate=bearing - 180 + spread, scale=size))
-    return place(*branch, x=x, y=y) + place(*branch, x=x, y=y, mirror=True)
+    return place(*branch, x=x + apart, y=y) + place(*branch, x=x - apart, y=y, mirror=True)
 
 
 def lettering(text, x, y, size, fill=PAPER, **attributes):

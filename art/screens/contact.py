@@ -1,5 +1,7 @@
 """Contact sheets of the interface's art, at the size of a 1920 by 1080 screen, on the slate of its panels."""
 
+import math
+
 from generals import insignia, skills
 from icons import buttons, currencies, marks, nodes, panels
 from kit.palette import SLATE
@@ -12,8 +14,15 @@ GAP = 4
 
 
 def image(path, x, y, width, height):
-    stem, ending = path.rsplit(".", 1)
-    return element("image", href=f"{stem}@4x.{ending}", x=x, y=y, width=width, height=height)
+    return element("image", href=path.replace(".png", "@4x.png"), x=x, y=y, width=width, height=height)
+
+
+def shown(picture, x, y, width, height):
+    if picture.path.endswith(".png"):
+        return image(picture.path, x, y, width, height)
+    # The renderer would trust the ending ".jpg" rather than the bytes, so such a picture is drawn again.
+    view = f"0 0 {picture.width} {picture.height}"
+    return element("svg", picture.defs, picture.body, x=x, y=y, width=width, height=height, viewBox=view)
 
 
 def shelves(name, width, pictures, largest):
@@ -28,10 +37,10 @@ def shelves(name, width, pictures, largest):
         wide, tall = size(picture)
         if x + wide > width:
             x, top = GAP, bottom
-        images.append(image(picture.path, x, top, wide, tall))
+        images.append(shown(picture, x, top, wide, tall))
         x, bottom = x + wide + GAP, max(bottom, top + tall + GAP)
-    body = rect(0, 0, width, bottom, SLATE) + "".join(images)
-    return Picture(name, width, round(bottom), body, scales=(PIXELS_PER_UNIT,))
+    body = rect(0, 0, "101%", "101%", SLATE) + "".join(images)
+    return Picture(name, width, math.ceil(bottom), body, scales=(PIXELS_PER_UNIT,))
 
 
 def drawn_by(*modules):

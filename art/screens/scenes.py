@@ -275,7 +275,7 @@ def duel():
     poster.add(path("M321 0H324L273 250H271Z", "#ffeec4"))
     s.land(poster, (246, 254, 258, 254, 246), "#5c4c44", "#101216", depth=70)
     s.hex_field(poster, 236, "#ffe0a0", 0.35)
-    s.blast(poster, 276, 266, 84)
+    s.blast(poster, 280, 262, 66)
     for light, model, paint, side in ((cold, tank, "#5c7488", -1), (fire, cruiser_tank, "#96583c", 1)):
         poster.light = light
         flight(
@@ -287,7 +287,7 @@ def duel():
             roll=-side * 30,
             tilt=-side * 12,
         )
-        poster.vehicle(model(paint), 284 + side * 158, 300, 200, yaw=90 + side * 56)
+        poster.vehicle(model(paint), 284 + side * 140, 300, 178, yaw=90 + side * 56)
     s.grass(poster, s.land(poster, (322, 332, 334, 322), "#131418", "#0c0d10"), 10, "#131418")
     return poster
 
