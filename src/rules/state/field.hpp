@@ -60,6 +60,12 @@ struct SightSet {
     bool operator==(const SightSet&) const = default;
 };
 
+enum class Fog {
+    clear,
+    unexplored,  ///< As the battle began.
+    covered,     ///< Looked at since, and found unseen.
+};
+
 /// One cell of a running battle.
 struct HexField {
     const TerrainType* terrain = nullptr;  ///< The catalogue's entry for `geography`.
@@ -74,7 +80,8 @@ struct HexField {
     int basic = 0;  ///< Its ground cover.
     std::optional<int> trainMoveCost;
     bool blockBuild = false;  ///< The building was upgraded this turn.
-    bool fogged = false;      ///< Drawn under fog: what the last refresh of `visible` found.
+    Fog fog = Fog::clear;  ///< What the last refresh of `visible` found.
+    NationId tint = 0;  ///< Whose colour it took when it was last conquered; 0 before that.
     SightSet visible;
     FieldBuilding building;
 

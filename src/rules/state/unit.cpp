@@ -57,6 +57,8 @@ void describeCondition(json::Node& node, UnitRecord& unit) {
     node.sparse("transportBlock", unit.transportBlock);
     node.sparse("visibilityRange", unit.visibilityRange);
     node.sparse("isInvisible", unit.isInvisible);
+    node.sparse("shown", unit.shown, true);
+    node.sparse("arrival", unit.arrival);
     node.sparse("hpDone", unit.hpDone);
 }
 
@@ -112,6 +114,13 @@ void describe(json::Node& node, UnitStatus& status) {
 void describe(json::Node& node, Load& load) {
     node.required("typ", load.typ);
     node.required("amount", load.amount);
+}
+
+void describe(json::Node& node, StepFlags& flags) {
+    node.sparse("embark", flags.embark);
+    node.sparse("convoy", flags.convoy);
+    node.sparse("transportPlane", flags.transportPlane);
+    node.sparse("transportShip", flags.transportShip);
 }
 
 void describe(json::Node& node, UnitRecord& unit) {

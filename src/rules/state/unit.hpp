@@ -44,6 +44,16 @@ struct Load {
     bool operator==(const Load&) const = default;
 };
 
+/// What entering a cell of a path sets off.
+struct StepFlags {
+    bool embark = false;          ///< The unit boards a carrier here, or lands.
+    bool convoy = false;          ///< A convoy delivers here.
+    bool transportPlane = false;  ///< The way goes on by plane.
+    bool transportShip = false;   ///< The way goes on by ship.
+
+    bool operator==(const StepFlags&) const = default;
+};
+
 /// The skills of a general that stay on his unit as `marks`.
 inline constexpr std::array kMarkedSkills = {Skill::movement,       Skill::gunner,        Skill::leader,
                                              Skill::greatGeneral,   Skill::teacher,       Skill::professor,
@@ -102,6 +112,8 @@ struct UnitRecord : Abilities {
     bool transportBlock = false;  ///< It boarded or left a carrier this round.
     int visibilityRange = 0;      ///< As shown to the player; the fog takes the carrier's.
     bool isInvisible = false;     ///< Hidden from the player now, by nature or by the fog.
+    bool shown = true;  ///< Its figure is drawn, and can be tapped.
+    std::optional<StepFlags> arrival;  ///< While it is still walking to its cell: what awaits it there.
 
     // From its general.
     std::set<Skill> marks;  ///< Skills that are listed as the unit's own; files write each as a flag.
@@ -136,6 +148,7 @@ void describe(json::Node& node, Moral& moral);
 void describe(json::Node& node, Alpha& alpha);
 void describe(json::Node& node, UnitStatus& status);
 void describe(json::Node& node, Load& load);
+void describe(json::Node& node, StepFlags& flags);
 void describe(json::Node& node, UnitRecord& unit);
 
 }  // namespace tarkon

@@ -1,0 +1,315 @@
+#include "rules/map/dijkstra.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "rules/map/rings.hpp"
+#include "rules/state/bonus.hpp"
+
+namespace tarkon::dijkstra {
+namespace {
+
+constexpr int kFlyingCost = 3;
+constexpr int kTrainStartCost = 4;
+constexpr int kCostCeiling = 100'000;
+
+constexpr std::array kEvenRowOrder = {Slot::west, Slot::northWest, Slot::northEast,
+                                      Slot::east, Slot::southEast, Slot::southWest};
+constexpr std::array kOddRowOrder = {Slot::west, Slot::northEast, Slot::northWest,
+                                     Slot::east, Slot::southEast, Slot::southWest};
+
+struct Node {
+    std::uint32_t search = 0;  ///< The search that recorded it; a node of an earlier one counts as absent.
+    int pointCost = 0;
+    int moveCost = 0;
+    CellKey fromNode = 0;
+    StepFlags flags;
+    bool expanded = false;
+};
+
+/// Kept between searches, so that a short one does not pay for clearing the whole map.
+struct Workspace {
+    std::vector<Node> nodes;  ///< By cell key.
+    std::vector<CellKey> recorded;
+    std::vector<std::int64_t> open;  ///< A heap of cost and key, packed so that one comparison orders by both.
+    std::uint32_t search = 0;
+};
+
+Workspace& freshWorkspace(const Grid& grid) {
+    thread_local Workspace workspace;
+    if (++workspace.search == 0) workspace = {.search = 1};
+    if (std::ssize(workspace.nodes) <= grid.size()) workspace.nodes.resize(static_cast<std::size_t>(grid.size()) + 1);
+    workspace.recorded.clear();
+    workspace.open.clear();
+    return workspace;
+}
+
+class Search {
+public:
+    Search(const Battle& battle, const UnitRecord& unit, bool ignoreUnits)
+        : battle_(battle),
+          grid_(battle.MapData),
+          unit_(unit),
+          carrier_(battle.carrier(unit)),
+          kind_(carrier_.unit),
+          work_(freshWorkspace(grid_)),
+          budget_(movementBudget()),
+          ignoreUnits_(ignoreUnits),
+          convoy_(unit.isConvoy()),
+          onLand_(isLandKind(kind_) || unit.transport == unit_type::kLorry),
+          goal_(unit.order.target) {}
+
+    Path findPath(Cell start, Cell target, const PathOptions& options) {
+        target_ = &grid_[target];
+        aimBesideBuilding();
+        if (options.alternativeMovement && cannotStandOnTarget()) return {};
+
+        const bool chasing = options.maxRange && unit_.order.art == OrderArt::chase;
+        const HexField* current = begin(start);
+        while (current != nullptr) {
+            const bool reached = chasing ? targetInRange(*current, *options.maxRange) : current == target_;
+            if (!reached) offerNeighbours(*current);
+            const HexField* next = expandCheapest();
+            if (next == target_) return revertPath(*next);
+            if (reached) return revertPath(*current);
+            current = next;
+        }
+        return {};
+    }
+
+    PossibleMovements findReach(Cell start, std::optional<double> maxMovement) {
+        floodBudget_ = maxMovement.value_or(budget_);
+        for (const HexField* current = begin(start); current != nullptr; current = expandCheapest()) {
+            offerNeighbours(*current);
+        }
+        std::ranges::sort(work_.recorded);
+        PossibleMovements reach;
+        reach.reserve(work_.recorded.size());
+        for (const CellKey key : work_.recorded) reach.push_back(stepInto(key));
+        return reach;
+    }
+
+private:
+    [[nodiscard]] double movementBudget() const {
+        const bool getsExtra = kind_ != UnitKind::naval && kind_ != UnitKind::air && unit_.movePoints > 0;
+        return std::floor(unit_.availableMovementPoints) + (getsExtra ? unit_.movePoints : 0);
+    }
+
+    [[nodiscard]] Node& node(CellKey key) const { return work_.nodes[static_cast<std::size_t>(key)]; }
+    [[nodiscard]] bool isRecorded(CellKey key) const { return node(key).search == work_.search; }
+    [[nodiscard]] bool flooding() const { return floodBudget_.has_value(); }
+
+    /// The first neighbour not yet expanded that passes the test; those of column 0 and row 0 do not count.
+    template <class Test>
+    const HexField* firstNeighbour(const HexField& field, Test test) const {
+        for (const Slot slot : (field.cell.y & 1) != 0 ? kOddRowOrder : kEvenRowOrder) {
+            const Cell cell = neighbour(field.cell, slot);
+            if (cell.x <= 0 || cell.y <= 0 || cell.x > grid_.mapSizeX() || cell.y > grid_.mapSizeY()) continue;
+            const CellKey key = grid_.keyOf(cell);
+            if (isRecorded(key) && node(key).expanded) continue;
+            if (test(grid_.at(key))) return &grid_.at(key);
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] bool touchesTarget(const HexField& field) const {
+        return firstNeighbour(field, [this](const HexField& next) { return &next == target_; }) != nullptr;
+    }
+
+    [[nodiscard]] bool targetInRange(const HexField& field, int maxRange) const {
+        return touchesTarget(field) ||
+               (maxRange > 1 && firstNeighbour(field, [this](const HexField& next) { return touchesTarget(next); }));
+    }
+
+    /// Paratroops do not drop onto a building, nor does an aircraft chase onto one.
+    void aimBesideBuilding() {
+        const bool paratroops = unit_.transport == unit_type::kPlane;
+        const bool chasingAircraft = kind_ == UnitKind::air && unit_.order.art == OrderArt::chase;
+        if (!target_->building || !(paratroops || chasingAircraft)) return;
+
+        const double reach =
+            battle_.ownType(unit_).movePoints + getUnitBonus(unit_.honor, battle_.generalOf(unit_), carrier_).movement;
+        const HexField* beside = firstNeighbour(*target_, [&](const HexField& field) {
+            const UnitRecord* occupant = battle_.unitAt(field.cell);
+            return (occupant == nullptr || battle_.isEnemy(unit_.owner, occupant->owner)) && !field.building &&
+                   !(paratroops && field.terrain->isSea()) && field.moveCost <= reach;
+        });
+        if (beside != nullptr) target_ = beside;
+    }
+
+    [[nodiscard]] bool cannotStandOnTarget() const {
+        if (kind_ == UnitKind::naval) return unit_.transport != unit_type::kShip && !target_->terrain->water;
+        return kind_ != UnitKind::air && target_->terrain->water;
+    }
+
+    const HexField* begin(Cell start) {
+        const HexField& field = grid_[start];
+        const int cost = kind_ == UnitKind::air ? kFlyingCost : kind_ == UnitKind::train ? kTrainStartCost : field.moveCost;
+        node(field.key) = {.search = work_.search, .moveCost = cost, .expanded = true};
+        work_.recorded.push_back(field.key);
+        return &field;
+    }
+
+    const HexField* expandCheapest() {
+        while (!work_.open.empty()) {
+            std::ranges::pop_heap(work_.open, std::greater{});
+            const auto key = static_cast<CellKey>(work_.open.back() & 0xffffffff);
+            work_.open.pop_back();
+            if (std::exchange(node(key).expanded, true)) continue;  // left over from a dearer way
+            return &grid_.at(key);
+        }
+        return nullptr;
+    }
+
+    void offerNeighbours(const HexField& from) {
+        firstNeighbour(from, [&](const HexField& to) {
+            offer(from, to);
+            return false;
+        });
+    }
+
+    void offer(const HexField& from, const HexField& to) {
+        if (to.blocked()) return;
+        const Node& origin = node(from.key);
+        Node step{.search = work_.search, .moveCost = stepCost(to), .fromNode = from.key};
+        if (!mayEnter(from, origin.flags, to, step) || step.moveCost > budget_) return;
+        if (to.unit != 0 && (isBarredByUnit(to) || isTurnedAsideByOrder(from, to))) return;
+
+        step.flags.convoy = convoy_ && to.building.convoy;
+        step.pointCost = origin.pointCost + step.moveCost;
+        if (flooding() && step.pointCost > *floodBudget_) return;
+        record(to.key, step);
+    }
+
+    void record(CellKey key, const Node& step) {
+        if (!isRecorded(key)) {
+            if (flooding()) work_.recorded.push_back(key);
+        } else if (node(key).pointCost <= step.pointCost) {
+            return;
+        }
+        node(key) = step;
+        if (step.pointCost >= kCostCeiling) return;
+        work_.open.push_back(std::int64_t{step.pointCost} * (std::int64_t{1} << 32) + key);
+        std::ranges::push_heap(work_.open, std::greater{});
+    }
+
+    [[nodiscard]] int stepCost(const HexField& to) const {
+        if (kind_ == UnitKind::air) return kFlyingCost;
+        int cost = kind_ == UnitKind::train ? to.trainMoveCost.value_or(to.moveCost) : to.moveCost;
+        if (unit_.geography) cost -= 1;
+        if (unit_.crossMountain && (to.terrain->hill || to.terrain->mountain)) cost -= 2;
+        if (unit_.ranger && to.terrain->forest) cost -= 2;
+        return cost;
+    }
+
+    /// The terrain rules of the unit's carrier. They also note on `step` what entering the cell sets off.
+    bool mayEnter(const HexField& from, const StepFlags& came, const HexField& to, Node& step) const {
+        if (onLand_) return mayMarch(came, to, step);
+        if (unit_.transport == unit_type::kShip) return maySail(from, to, step.flags);
+        switch (kind_) {
+            case UnitKind::air:
+                return to.typ != TerrainTyp::building && (!to.building || battle_.isAlly(unit_.owner, to.owner));
+            case UnitKind::train: return to.terrain->railroad;
+            case UnitKind::naval: return to.terrain->water;
+            default: return true;
+        }
+    }
+
+    bool maySail(const HexField& from, const HexField& to, StepFlags& flags) const {
+        if (to.terrain->water) return flags.transportShip = true;
+        if (from.terrain->water) return flags.embark = to.unit == 0;
+        return !flooding();
+    }
+
+    bool mayMarch(const StepFlags& came, const HexField& to, Node& step) const {
+        const TerrainType& terrain = *to.terrain;
+        if (terrain.transportShip && to.unit != 0) return false;
+        if (terrain.river && !unit_.crossRiver && !terrain.bridge && !terrain.city) return false;
+        if (terrain.water) {
+            const bool boards = terrain.transportShip && carrier_.transportOptions.ship && !came.transportPlane;
+            const bool fliesOver = terrain.transportShip && came.transportPlane;
+            if (!boards && !fliesOver && !came.transportShip) return false;
+            step.flags.embark = boards;
+            step.flags.transportShip = boards || came.transportShip;
+        }
+        if (to.building && carrier_.transportOptions.plane && to.unit == 0 &&
+            battle_.buildingType(to.building).transportPlane) {
+            step.flags.transportPlane = step.flags.embark = true;
+        }
+        if (came.transportPlane) {
+            step.moveCost = kFlyingCost;
+            step.flags.transportPlane = true;
+        }
+        return true;
+    }
+
+    /// Hidden units bar nobody, and aircraft only aircraft.
+    [[nodiscard]] bool isBarredByUnit(const HexField& to) const {
+        if (ignoreUnits_ || &to == target_) return false;
+        const UnitRecord& occupant = battle_.unitData.at(to.unit);
+        if (occupant.isInvisible || battle_.isAlly(unit_.owner, occupant.owner)) return false;
+        return battle_.ownType(occupant).unit != UnitKind::air || battle_.ownType(unit_).unit == UnitKind::air;
+    }
+
+    /// Closing in on the order's goal, the unit shuns the occupied cells beside it; and when it comes from the sea and
+    /// finds the goal occupied, it makes for the beach next to it.
+    bool isTurnedAsideByOrder(const HexField& from, const HexField& to) {
+        const OrderArt art = unit_.order.art;
+        const bool closesIn = art == OrderArt::chase || art == OrderArt::conquer_enemy ||
+                              unit_.transport == unit_type::kPlane || unit_.transport == unit_type::kShip;
+        if (!closesIn || target_ == nullptr || goal_ != target_->cell) return false;
+        if (&to != target_) return touchesTarget(to);
+        if (!from.terrain->water) return false;
+
+        const HexField* beach =
+            firstNeighbour(to, [](const HexField& field) { return !field.terrain->water && field.unit == 0; });
+        if (beach == nullptr) return false;
+        target_ = beach;
+        goal_ = beach->cell;
+        return true;
+    }
+
+    [[nodiscard]] PathStep stepInto(CellKey key) const {
+        const Node& entered = node(key);
+        const HexField& field = grid_.at(key);
+        return {entered.flags, field.cell, entered.moveCost, entered.pointCost, entered.fromNode != 0 && field.unit != 0};
+    }
+
+    [[nodiscard]] Path revertPath(const HexField& end) const {
+        Path steps;
+        for (CellKey key = end.key; key != 0; key = node(key).fromNode) steps.push_back(stepInto(key));
+        std::ranges::reverse(steps);
+        return steps;
+    }
+
+    const Battle& battle_;
+    const Grid& grid_;
+    const UnitRecord& unit_;
+    const UnitSpec& carrier_;
+    const UnitKind kind_;
+    Workspace& work_;
+    const double budget_;
+    const bool ignoreUnits_;
+    const bool convoy_;
+    const bool onLand_;
+
+    std::optional<Cell> goal_;           ///< The order's target, which moves along with `target_`.
+    const HexField* target_ = nullptr;   ///< Null in a flood.
+    std::optional<double> floodBudget_;  ///< Set in a flood.
+};
+
+}  // namespace
+
+Path path(const Battle& battle, const UnitRecord& unit, Cell start, Cell target, const PathOptions& options) {
+    if (!battle.MapData.contains(start) || !battle.MapData.contains(target)) return {};
+    return Search(battle, unit, options.ignoreUnits).findPath(start, target, options);
+}
+
+PossibleMovements flood(const Battle& battle, const UnitRecord& unit, Cell start, const FloodOptions& options) {
+    return Search(battle, unit, options.ignoreUnits).findReach(start, options.maxMovement);
+}
+
+}  // namespace tarkon::dijkstra
