@@ -62,6 +62,10 @@ void settleHitPoints(FieldBuilding& building) {
     if (!building.hp) building.hp = maxHp;
 }
 
+void removeBuilding(Battle& battle, Cell cell) {
+    battle.MapData[cell].building = {};
+}
+
 bool canUpgradeBuilding(const Battle& battle, Cell cell) {
     const HexField& field = battle.MapData[cell];
     const NationState* owner = battle.findNation(field.owner);

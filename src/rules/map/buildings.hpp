@@ -22,6 +22,9 @@ std::optional<int> maxHpOf(BuildingId id);
 /// Sets the hit points of a building that is put on the map. One that has stored hit points keeps them.
 void settleHitPoints(FieldBuilding& building);
 
+/// Takes a deployment site off the map. What it let the player see stays seen.
+void removeBuilding(Battle& battle, Cell cell);
+
 /// Whether the building on the cell can rise a level now, at its owner's cost.
 [[nodiscard]] bool canUpgradeBuilding(const Battle& battle, Cell cell);
 

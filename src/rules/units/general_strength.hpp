@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rules/state/battle.hpp"
+
+/// How a scenario makes its generals and units stronger or weaker when a battle starts.
+namespace tarkon {
+
+/// Changes a general by `upgrade` editions, each worth six levels and twenty rounds of training. Only factors above -1
+/// and up to 2 have an effect.
+void updateGeneral(GeneralRecord& general, double upgrade, Random& random);
+
+/// Applies each general's pending `upgrade`, once.
+void applyPendingUpgrades(Battle& battle);
+
+/// Scales the generals that lead a unit by the played nation's `generalModi`.
+void convertGenerals(Battle& battle);
+
+/// Scales the units' honor by the played nation's `expModi`.
+void convertUnits(Battle& battle);
+
+}  // namespace tarkon
