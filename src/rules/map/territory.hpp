@@ -10,4 +10,7 @@ void setTerrain(const Battle& battle, HexField& field, TerrainId geography);
 /// The cell falls to the nation that takes over the conquests of `conqueror`, or back to the ally who held it at first.
 void conquerTile(Battle& battle, NationId conqueror, Cell cell);
 
+/// Counts every nation's land and building levels.
+void countHoldings(Battle& battle);
+
 }  // namespace tarkon

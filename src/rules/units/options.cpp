@@ -9,8 +9,7 @@ namespace {
 
 bool canEndOnGround(const UnitSpec& type, const HexField& field, const StepFlags& step) {
     const TerrainType& terrain = *field.terrain;
-    if (terrain.water && !step.transportShip) return false;
-    if (terrain.water && !terrain.transportShip && type.artId != unit_type::kShip) return false;
+    if (terrain.water && !(terrain.transportShip && step.transportShip)) return false;
     if (terrain.river && type.crossRiver) return true;
     if ((terrain.mountain || terrain.hill) && type.crossMountain) return true;
     return field.typ != TerrainTyp::mountain && field.typ != TerrainTyp::river;

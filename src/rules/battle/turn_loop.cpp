@@ -1,0 +1,139 @@
+#include "rules/battle/turn_loop.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "rules/ai/turn.hpp"
+#include "rules/battle/economy.hpp"
+#include "rules/battle/rest.hpp"
+#include "rules/battle/unit_cycle.hpp"
+#include "rules/map/fog.hpp"
+#include "rules/mission/script.hpp"
+
+namespace tarkon {
+namespace {
+
+constexpr Millis kCheckDelay = 500;
+constexpr Millis kSettlePoll = 50;
+
+void newRound(Battle& battle) {
+    battle.play(cue::Sound{"click", battle.player()});
+    if (eventHandler::missionHasEnded(battle)) {
+        setPhase(battle, Phase::over);
+        battle.play(cue::EndRound{});
+    } else {
+        setPhase(battle, Phase::briefing);
+        battle.play(cue::NewRound{});
+    }
+}
+
+void checkLater(Battle& battle) {
+    battle.clock.after(kCheckDelay, [&battle] { whenSettled(battle, [&battle] { newRound(battle); }); });
+}
+
+/// Plays the computer's nations in order of id, each unit step by step. It lives in the report that it waits for.
+class ComputerPhase : public std::enable_shared_from_this<ComputerPhase> {
+public:
+    ComputerPhase(Battle& battle, Income income)
+        : battle_(battle), income_(std::move(income)), showTransition_(battle.settings.globalSpeed != kInstantSpeed) {}
+
+    void doKITurn(NationId first) {
+        for (nation_ = first; nation_ <= kLastNation; ++nation_) {
+            const NationState* state = battle_.findNation(nation_);
+            if (state == nullptr || state->status != NationStatus::KI || state->KI == Personality::static_) continue;
+            units_ = KIHelper::getBasicTurnUnitDataId(battle_, nation_);
+            if (units_.empty()) continue;
+
+            battle_.play(cue::EnemyTurn{nation_});
+            battle_.data.config.KI = state->KI;
+            position_ = 0;
+            step_ = 0;
+            return act();
+        }
+        finish();
+    }
+
+private:
+    [[nodiscard]] bool canAct(UnitId id) const {
+        const UnitRecord& unit = battle_.unitData.at(id);
+        return unit.cell && unit.alive() && unit.owner == nation_;
+    }
+
+    void act() {
+        while (position_ < units_.size() && (step_ == KIHelper::kStepsPerUnit || !canAct(units_[position_]))) {
+            ++position_;
+            step_ = 0;
+        }
+        if (position_ == units_.size()) {
+            KIHelper::KIbuild(battle_, nation_, showTransition_);
+            return doKITurn(nation_ + 1);
+        }
+        KIHelper::KIBasicUnitMove(battle_, {units_[position_], step_++, showTransition_},
+                                  [self = shared_from_this()](const CallBackResult&) { self->act(); });
+    }
+
+    void finish() {
+        const RoundCost cost = healUnits(battle_);
+        if (!cost.crashed.empty()) eventHandler::reportCrashes(battle_, cost.crashed);
+        showNewRessources(battle_, income_);
+        battle_.nation(battle_.player()).prod.supply -= cost.supplyDrawn;
+        checkLater(battle_);
+        goThroughMoveableUnit(battle_);
+    }
+
+    Battle& battle_;
+    const Income income_;
+    const bool showTransition_;
+    NationId nation_ = 0;
+    std::vector<UnitId> units_;
+    std::size_t position_ = 0;
+    int step_ = 0;
+};
+
+void endSharedSight(Battle& battle) {
+    for (auto& [id, unit] : battle.unitData) {
+        if (unit.cell && unit.showFOW && *unit.showFOW <= battle.turn()) resetFogOfWarUnit(battle, unit, *unit.cell);
+    }
+}
+
+void playRound(Battle& battle) {
+    battle.movable.unvisited.clear();
+    ++battle.data.config.turn;
+    for (auto& [id, nation] : battle.data.nations) nation.holdings = {};
+    endSharedSight(battle);
+    Income income = collectFromUnits(battle);
+
+    const int lastTurn = battle.data.victoryCondition.at(battle.player()).front();
+    if (battle.turn() > lastTurn) return checkLater(battle);
+    collectFromMap(battle, income);
+    std::make_shared<ComputerPhase>(battle, std::move(income))->doKITurn(kFirstNation);
+}
+
+}  // namespace
+
+void setPhase(Battle& battle, Phase phase) {
+    battle.phase = phase;
+    battle.play(cue::PhaseChange{});
+}
+
+bool nextTurn(Battle& battle) {
+    if (battle.phase != Phase::player) return false;
+    battle.play(cue::ClearMarkers{.selection = true});
+    battle.play(cue::CloseFieldMenu{});
+    setPhase(battle, Phase::computer);
+    whenSettled(battle, [&battle] { playRound(battle); });
+    return true;
+}
+
+void startTurn(Battle& battle) {
+    if (battle.phase != Phase::briefing) return;
+    setPhase(battle, Phase::player);
+    eventHandler::showEvent(battle);
+}
+
+void whenSettled(Battle& battle, std::function<void()> task) {
+    if (battle.unsettled == 0) return task();
+    battle.clock.after(kSettlePoll, [&battle, task = std::move(task)] { whenSettled(battle, task); });
+}
+
+}  // namespace tarkon
