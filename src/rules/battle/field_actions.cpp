@@ -67,7 +67,8 @@ std::vector<int> refuelAmounts(const Battle& battle, const UnitRecord& unit) {
 }  // namespace
 
 bool FieldOffer::sells(BuildList list) const {
-    return deploy == list || std::ranges::any_of(actions, [list](FieldAction action) { return buildListOf(action) == list; });
+    return deploy == list ||
+           std::ranges::any_of(actions, [list](FieldAction action) { return buildListOf(action) == list; });
 }
 
 FieldOffer fieldOffer(const Battle& battle, Cell cell) {
@@ -82,7 +83,7 @@ FieldOffer fieldOffer(const Battle& battle, Cell cell) {
     if (field->building && field->owner == battle.player()) offerOfBuilding(battle, *field, own, offer);
     if (own == nullptr) return offer;
     offerOfCarriers(battle, *field, *own, offer);
-    if (own->artId == unit_type::kPioneer) offerOfPioneer(battle, *field, *own, offer);
+    if (battle.ownType(*own).origin == unit_type::kPioneer) offerOfPioneer(battle, *field, *own, offer);
     offer.refuelAmounts = refuelAmounts(battle, *own);
     return offer;
 }

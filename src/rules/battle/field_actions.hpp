@@ -8,7 +8,17 @@
 namespace tarkon {
 
 /// What can be bought at a place. "building" is a pioneer's list of installations.
-enum class BuildList { city, factory, airfield, harbor, building, deployCity, deployFactory, deployAirfield, deployHarbor };
+enum class BuildList {
+    city,
+    factory,
+    airfield,
+    harbor,
+    building,
+    deployCity,
+    deployFactory,
+    deployAirfield,
+    deployHarbor
+};
 
 enum class FieldAction {
     info,

@@ -63,8 +63,10 @@ bool checkEliteUnitOnMap(const Battle& battle, ArtId artId) {
 }
 
 Purchase purchaseOf(const Battle& battle, const BuildOption& option, const HexField& field, BuildList list) {
-    if (option.artId >= unit_type::kFirstUnique && checkEliteUnitOnMap(battle, option.artId)) return Purchase::alreadyBuilt;
-    if (option.lock != BuildLock::none || (field.unit != 0 && list != BuildList::building)) return Purchase::unavailable;
+    if (option.artId >= unit_type::kFirstUnique && checkEliteUnitOnMap(battle, option.artId))
+        return Purchase::alreadyBuilt;
+    if (option.lock != BuildLock::none || (field.unit != 0 && list != BuildList::building))
+        return Purchase::unavailable;
     return battle.nation(battle.player()).stock.covers(option.price) ? Purchase::possible : Purchase::tooDear;
 }
 
@@ -75,9 +77,8 @@ std::vector<BuildOption> buildOptions(const Battle& battle, Cell cell, BuildList
     for (const auto& [artId, type] : battle.catalogue.unitSpecs) {
         if (belongsTo(battle, type, list)) chains.push_back(&type);
     }
-    std::ranges::stable_sort(chains, {}, [](const UnitSpec* type) {
-        return *type->level > 0 ? *type->level : kSortKeyOfInstallations;
-    });
+    std::ranges::stable_sort(
+        chains, {}, [](const UnitSpec* type) { return *type->level > 0 ? *type->level : kSortKeyOfInstallations; });
 
     const HexField& field = battle.MapData[cell];
     std::vector<BuildOption> options;

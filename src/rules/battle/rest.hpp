@@ -11,8 +11,9 @@ namespace tarkon {
 int healing(const Battle& battle, const UnitRecord& unit);
 
 struct RoundCost {
-    std::set<UnitId> crashed;  ///< The player's aircraft that could not pay their idle fuel. They are dead, but still lie there.
-    int supplyDrawn = 0;       ///< What his units in planes took from the nation's stock.
+    std::set<UnitId>
+        crashed;  ///< The player's aircraft that could not pay their idle fuel. They are dead, but still lie there.
+    int supplyDrawn = 0;  ///< What his units in planes took from the nation's stock.
 };
 
 /// Heals every unit, burns the idle fuel of the player's aircraft, and gives all their move and attack back.

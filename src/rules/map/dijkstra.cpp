@@ -147,7 +147,9 @@ private:
 
     const HexField* begin(Cell start) {
         const HexField& field = grid_[start];
-        const int cost = kind_ == UnitKind::air ? kFlyingCost : kind_ == UnitKind::train ? kTrainStartCost : field.moveCost;
+        const int cost = kind_ == UnitKind::air     ? kFlyingCost
+                         : kind_ == UnitKind::train ? kTrainStartCost
+                                                    : field.moveCost;
         node(field.key) = {.search = work_.search, .moveCost = cost, .expanded = true};
         work_.recorded.push_back(field.key);
         return &field;
@@ -275,7 +277,8 @@ private:
     [[nodiscard]] PathStep stepInto(CellKey key) const {
         const Node& entered = node(key);
         const HexField& field = grid_.at(key);
-        return {entered.flags, field.cell, entered.moveCost, entered.pointCost, entered.fromNode != 0 && field.unit != 0};
+        return {entered.flags, field.cell, entered.moveCost, entered.pointCost,
+                entered.fromNode != 0 && field.unit != 0};
     }
 
     [[nodiscard]] Path revertPath(const HexField& end) const {

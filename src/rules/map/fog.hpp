@@ -19,7 +19,7 @@ void resetFogOfWarUnit(Battle& battle, UnitRecord& unit, Cell centre, int addVis
 struct SightMove {
     Cell from;
     Cell to;
-    bool final = false;  ///< The unit stays at `to`; otherwise it sees from there only in passing.
+    bool final = false;                     ///< The unit stays at `to`; otherwise it sees from there only in passing.
     std::optional<int> oldVisibilityRange;  ///< That of the carrier it had at `from`, after a change of carrier.
 };
 

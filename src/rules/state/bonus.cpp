@@ -41,8 +41,8 @@ std::optional<UnitKind> generalClass(const GeneralRecord& general) {
 
 bool commands(const GeneralRecord& general, UnitKind kind) {
     if (generalClass(general).value_or(kind) == kind || general.skills.has(Skill::versatile)) return true;
-    return std::ranges::any_of(kDamageRows,
-                               [&](const DamageRow& row) { return row.target == kind && general.skills.has(row.commander); });
+    return std::ranges::any_of(
+        kDamageRows, [&](const DamageRow& row) { return row.target == kind && general.skills.has(row.commander); });
 }
 
 }  // namespace

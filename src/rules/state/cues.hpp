@@ -7,8 +7,8 @@
 #include "base/scheduler.hpp"
 #include "rules/state/ids.hpp"
 
-/// What the rules ask a screen to play. The records have already changed when a cue is given, and no rule waits for one.
-/// A `delay` counts from the moment the cue is given; all times have passed through the game-speed rule.
+/// What the rules ask a screen to play. The records have already changed when a cue is given, and no rule waits for
+/// one. A `delay` counts from the moment the cue is given; all times have passed through the game-speed rule.
 namespace tarkon::cue {
 
 struct Sound {

@@ -80,8 +80,8 @@ struct HexField {
     int basic = 0;  ///< Its ground cover.
     std::optional<int> trainMoveCost;
     bool blockBuild = false;  ///< The building was upgraded this turn.
-    Fog fog = Fog::clear;  ///< What the last refresh of `visible` found.
-    NationId tint = 0;  ///< Whose colour it took when it was last conquered; 0 before that.
+    Fog fog = Fog::clear;     ///< What the last refresh of `visible` found.
+    NationId tint = 0;        ///< Whose colour it took when it was last conquered; 0 before that.
     SightSet visible;
     FieldBuilding building;
 

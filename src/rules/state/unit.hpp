@@ -109,10 +109,10 @@ struct UnitRecord : Abilities {
     std::optional<int> scoutMove;        ///< Points of its second move.
     int secondMove = 0;                  ///< Those still open this round.
     bool scoutMoveDone = false;
-    bool transportBlock = false;  ///< It boarded or left a carrier this round.
-    int visibilityRange = 0;      ///< As shown to the player; the fog takes the carrier's.
-    bool isInvisible = false;     ///< Hidden from the player now, by nature or by the fog.
-    bool shown = true;  ///< Its figure is drawn, and can be tapped.
+    bool transportBlock = false;       ///< It boarded or left a carrier this round.
+    int visibilityRange = 0;           ///< As shown to the player; the fog takes the carrier's.
+    bool isInvisible = false;          ///< Hidden from the player now, by nature or by the fog.
+    bool shown = true;                 ///< Its figure is drawn, and can be tapped.
     std::optional<StepFlags> arrival;  ///< While it is still walking to its cell: what awaits it there.
 
     // From its general.

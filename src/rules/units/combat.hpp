@@ -22,7 +22,8 @@ void bombBuilding(Battle& battle, UnitRecord& attacker, Cell target);
 /// has radar or sonar. `labelTime` is how long the word over it shows.
 void showSurprise(Battle& battle, UnitRecord& hidden, UnitRecord& finder, Millis labelTime);
 
-/// Uncovers the hidden foreign units that the radar or sonar of `finder` reaches from `centre`. Returns the last of them.
+/// Uncovers the hidden foreign units that the radar or sonar of `finder` reaches from `centre`. Returns the last of
+/// them.
 UnitRecord* sweepForHiddenUnits(Battle& battle, UnitRecord& finder, Cell centre, Millis labelTime);
 
 }  // namespace tarkon

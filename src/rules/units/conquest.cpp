@@ -37,8 +37,8 @@ void conquerInPassing(Battle& battle, const UnitRecord& unit, Cell cell) {
     if (unit.transport == unit_type::kPlane || unit.transport == unit_type::kShip) return;
     const UnitKind kind = battle.carrier(unit).unit;
     const HexField& field = battle.MapData[cell];
-    const bool takes = isLandKind(kind) ? isOpenLand(field)
-                                        : kind == UnitKind::naval && field.building.id == building_id::kSeaMark;
+    const bool takes =
+        isLandKind(kind) ? isOpenLand(field) : kind == UnitKind::naval && field.building.id == building_id::kSeaMark;
     if (takes && isConquerable(battle, unit, field)) conquerWith(battle, unit, cell);
     if (!isLandKind(kind)) return;
 

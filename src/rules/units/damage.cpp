@@ -85,7 +85,8 @@ Blow rollBlow(Battle& battle, Fighter striker, const Fighter& struck) {
     const bool critical = happens(battle, striker.unit.critical);
     if (critical) damage = std::floor(damage * kCriticalHit);
     if (happens(battle, struck.unit.evade)) damage = std::floor(damage * kEvaded);
-    if (striker.unit.status.moral != Moral::normal) damage = std::floor(damage * moraleFactor(striker.unit.status.moral));
+    if (striker.unit.status.moral != Moral::normal)
+        damage = std::floor(damage * moraleFactor(striker.unit.status.moral));
     if (struck.unit.status.moral != Moral::normal) damage = std::floor(damage / moraleFactor(struck.unit.status.moral));
     damage *= calculateUnitBonus(battle.ownType(striker.unit), *battle.MapData[*struck.unit.cell].terrain);
     return {static_cast<int>(std::max(0.0, std::floor(damage))), critical};

@@ -87,7 +87,8 @@ void convertGenerals(Battle& battle) {
         if (battle.generalOf(unit) == nullptr) continue;
         GeneralRecord& general = battle.generalSpecs.at(unit.general);
         const double unlimited = factorFor(played, *played.generalModi, unit.owner);
-        general.edition = static_cast<int>(std::clamp<double>(std::floor(general.edition * unlimited), 1, kLastEdition));
+        general.edition =
+            static_cast<int>(std::clamp<double>(std::floor(general.edition * unlimited), 1, kLastEdition));
 
         const double factor = std::clamp(unlimited, kSmallestFactor, kLargestFactor);
         general.level = roundUp(general.level * factor);
@@ -100,7 +101,8 @@ void convertUnits(Battle& battle) {
     if (!played.expModi) return;
     for (auto& [id, unit] : battle.unitData) {
         if (unit.honor <= 0) continue;
-        const double factor = std::clamp(factorFor(played, *played.expModi, unit.owner), kSmallestFactor, kLargestFactor);
+        const double factor =
+            std::clamp(factorFor(played, *played.expModi, unit.owner), kSmallestFactor, kLargestFactor);
         unit.honor = static_cast<int>(std::min<double>(std::floor(unit.honor * factor), kHighestScaledHonor));
     }
 }

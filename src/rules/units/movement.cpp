@@ -42,7 +42,8 @@ Cell trim(const Battle& battle, Path& path, Cell requested) {
 }
 
 bool isAdmitted(const Battle& battle, const UnitRecord& unit, Cell target) {
-    if (!unit.cell || !unit.move || unit.status.state == UnitState::dead || !battle.MapData.contains(target)) return false;
+    if (!unit.cell || !unit.move || unit.status.state == UnitState::dead || !battle.MapData.contains(target))
+        return false;
     const UnitRecord* occupant = battle.unitAt(target);
     const bool free = occupant == nullptr || (occupant->isInvisible && battle.isEnemy(unit.owner, occupant->owner));
     return free && (hasFuelToMove(battle, unit) || unit.fuel.cost == 0);
@@ -93,7 +94,8 @@ private:
     UnitRecord* walk(const Path& path) {
         for (std::size_t index = 1; index < path.size(); ++index) {
             const PathStep& step = path[index];
-            if (UnitRecord* found = sweepForHiddenUnits(battle_, unit_, step.cell, timeOf(kSurpriseLabel))) met_ = found;
+            if (UnitRecord* found = sweepForHiddenUnits(battle_, unit_, step.cell, timeOf(kSurpriseLabel)))
+                met_ = found;
             UnitRecord* occupant = battle_.unitAt(step.cell);
             if (occupant != nullptr && liesInWait(*occupant)) return met_ = occupant;
 
@@ -161,7 +163,8 @@ private:
 
     void settle(const Path& path) {
         const Cell end = *unit_.cell;
-        if (path.size() > 1) unit_.availableMovementPoints -= (lastStep_ != nullptr ? *lastStep_ : path[1]).totalMovePoints;
+        if (path.size() > 1)
+            unit_.availableMovementPoints -= (lastStep_ != nullptr ? *lastStep_ : path[1]).totalMovePoints;
         checkUnitFlank(battle_, unit_);
         checkUnitStatus(battle_, end);
         if (options_.listener) options_.listener();

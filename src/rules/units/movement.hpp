@@ -20,8 +20,10 @@ struct MoveOrderOptions {
 
 /// One move order along `path`, or without a path straight to `target`. The unit stops short of occupied cells at the
 /// end of the path, and before a hidden unit on the way. It stands on its final cell at once, with the fuel paid and
-/// the land taken; the fog follows its steps, and a change of carrier waits for its arrival. Returns the report's delay.
-Millis moveTroops(Battle& battle, UnitRecord& unit, Cell target, dijkstra::Path path, const MoveOrderOptions& options = {});
+/// the land taken; the fog follows its steps, and a change of carrier waits for its arrival. Returns the report's
+/// delay.
+Millis moveTroops(Battle& battle, UnitRecord& unit, Cell target, dijkstra::Path path,
+                  const MoveOrderOptions& options = {});
 
 /// The arrival of a unit that has walked: it leaves or boards a ship, boards a plane, or delivers its load.
 void transformUnit(Battle& battle, UnitRecord& unit);

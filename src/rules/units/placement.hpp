@@ -27,7 +27,8 @@ struct NewUnit {
     std::optional<Load> load;
 };
 
-/// Makes a unit under the next id. Null, and no change, when the cell is taken or the owner takes no part in the battle.
+/// Makes a unit under the next id. Null, and no change, when the cell is taken or the owner takes no part in the
+/// battle.
 UnitRecord* createNewUnit(Battle& battle, const NewUnit& option);
 
 /// Puts a scenario's unit on its cell for the first time. It is left out, as dead, when the cell is taken or when it is
