@@ -23,7 +23,7 @@ using InfoData = std::set<std::string, std::less<>>;
 /// also printed to the console.
 class Documents {
 public:
-    /// Files written under one `passphrase` can be read only under the same one.
+    /// The folder must exist. Files written under one `passphrase` can be read only under the same one.
     Documents(files::Path folder, std::string passphrase)
         : folder_(std::move(folder)), passphrase_(std::move(passphrase)) {}
 

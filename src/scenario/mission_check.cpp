@@ -60,6 +60,7 @@ public:
     }
 
     void run(const Place& root) const {
+        (root / "config").expect(config_.mapScaleMin <= config_.mapScaleMax, "mapScaleMin is above mapScaleMax");
         for (const auto& [id, limits] : record_.victoryCondition) playable(root / "victoryCondition" / id, id, limits);
         eachEntry(root / "targetObjective", record_.targetObjective,
                   [this](const Place& at, const MissionObjective& entry) { objective(at, entry); });

@@ -62,7 +62,7 @@ private:
         for (const int size : {config_.hexWidth, config_.hexHeight, config_.hexGridWidth, config_.hexGridHeight}) {
             inRange(at, "the cell size", size, 1, kLargestHexSize);
         }
-        at.expect(config_.mapScaleMin > 0 && config_.mapScaleMin <= config_.mapScaleMax, "the zoom has no range");
+        at.expect(config_.mapScaleMin > 0 && config_.mapScaleMax > 0, "the zoom must be above 0");
         knownNation(at / "activePlayer", config_.activePlayer);
         takesPart(at / "colorNation", config_.colorNation);
         for (const SpecialImageEntry& decoration : config_.specialImageData) {
@@ -110,6 +110,8 @@ private:
         knownNation(at, id);
         if (id < kFirstNation) return;
         takesPart(at / "conquer", state.conquer);
+        // In a map of two blocs the axis conquers for the first nation, whatever `conquer` says.
+        if (config_.colorNation && state.alliance == Alliance::axis) takesPart(at / "alliance", kFirstNation);
         for (const NationId ally : state.allies) knownNation(at / "allies", ally);
         for (const NationId enemy : state.enemies) knownNation(at / "enemies", enemy);
         for (const auto& factors : {state.generalModi, state.expModi}) {

@@ -9,7 +9,7 @@ namespace tarkon {
 /// What a battle may take for granted of any start state or saved game. Without findings:
 /// - the arrays fit the map, and every terrain, cover, building, nation and unit type is in the catalogue;
 /// - every cell that the record names lies on the map, random start cells included, and living units have one;
-/// - every unit's general is in `generalSpecs`;
+/// - unit ids count from 1, every unit's general is in `generalSpecs`, and every order has a target;
 /// - a nation has a state if it can be played, owns a cell or a unit, is conquered for, or is changed by an event;
 /// - in a saved game `activePlayer` can be played.
 ///

@@ -6,7 +6,8 @@
 namespace tarkon::test {
 namespace {
 
-constexpr int kMutations = 10'000;
+/// For each of the three kinds of file.
+constexpr int kMutations = 4000;
 
 /// Damages a text, the same way in every run.
 class Mutator {
