@@ -15,6 +15,7 @@ add_custom_command(
     COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/art/render.py ${TARKON_RESOURCES}
     COMMAND ${CMAKE_COMMAND} -E touch ${TARKON_RESOURCES}/art.stamp
     DEPENDS ${art_sources} ${PROJECT_SOURCE_DIR}/content/tables/generals.json
+            ${PROJECT_SOURCE_DIR}/content/tables/units.json
     COMMENT "Rendering the art")
 add_custom_target(art ALL DEPENDS ${TARKON_RESOURCES}/art.stamp)
 add_custom_target(contact_sheets
