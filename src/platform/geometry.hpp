@@ -108,6 +108,12 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+/// `share` of the way from one colour to another.
+constexpr Color mix(Color from, Color to, double share) {
+    return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share,
+            from.a + (to.a - from.a) * share};
+}
+
 inline constexpr Color kWhite{1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kTransparent{0, 0, 0, 0};

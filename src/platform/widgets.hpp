@@ -31,6 +31,7 @@ public:
 
     /// Draw into this. Its origin is the view's top left corner.
     [[nodiscard]] Group content() const;
+    [[nodiscard]] ScrollAxis axis() const;
     /// How far the view is scrolled, from 0 to `maxOffset`.
     [[nodiscard]] double offset() const;
     [[nodiscard]] double maxOffset() const;

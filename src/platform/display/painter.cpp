@@ -1,0 +1,102 @@
+#include "platform/display/painter.hpp"
+
+#include "platform/display/leaves.hpp"
+#include "platform/display/world.hpp"
+
+namespace tarkon::platform::detail {
+namespace {
+
+/// What every graphics card can hold. Anything larger is stretched.
+constexpr int kLongestSide = 4096;
+
+/// A bitmap stands in for an object that grows or shrinks until their sizes differ by this factor.
+constexpr double kToleratedStretch = 1.4;
+
+}  // namespace
+
+PixelSize wholePixels(Size shown) {
+    const auto whole = [](double length) { return std::clamp(snap(length + 0.499), 1, kLongestSide); };
+    return {whole(shown.width), whole(shown.height)};
+}
+
+const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady) {
+    const PixelSize size = wholePixels(shown);
+    const Look look = leaf.look();
+    const BitmapCache::Entry* entry = world_.bitmaps.nearest(look, size);
+    if (entry != nullptr && entry->bitmap->size == size) return entry;
+
+    const auto paint = [&] {
+        const Size whole{size.width, size.height};
+        const Size used =
+            leaf.stretches() ? whole : Size{std::min(shown.width, whole.width), std::min(shown.height, whole.height)};
+        entry = &world_.bitmaps.add(look, leaf.paint(size, used), used);
+    };
+    if (quality_ == Quality::exact || (quality_ == Quality::live && entry == nullptr)) {
+        allowance_.spend(paint);
+        return entry;
+    }
+    const bool wanted = steady || sizeRatio(entry->bitmap->size, size) > kToleratedStretch;
+    if (wanted && leaf.canPaintNow(size) && allowance_.left()) {
+        allowance_.spend(paint);
+        return entry;
+    }
+    askForFrame();
+    return quality_ == Quality::live ? entry : nullptr;
+}
+
+void Painter::drawLeaf(Leaf& leaf, const View& view, Color tint) {
+    const Rect extent = leaf.paintedExtent();
+    if (extent.empty()) return;
+    const Point density = view.transform.stretch();
+    const Size shown{extent.width() * density.x, extent.height() * density.y};
+    const bool steady = quality_ != Quality::live || leaf.holdsSize(shown);
+    const BitmapCache::Entry* entry = bitmapOf(leaf, shown, steady);
+    if (entry == nullptr) return;
+    if (!steady) askForFrame();
+
+    Affine placement =
+        view.transform * Affine::scaleThenMove(extent.width() / entry->used.width, extent.height() / entry->used.height,
+                                               {extent.left, extent.top});
+    const bool exactSize =
+        entry->bitmap->size == wholePixels(shown) && shown.width <= kLongestSide && shown.height <= kLongestSide;
+    if (steady && exactSize && placement.upright()) {
+        placement = Affine::scaleThenMove(std::copysign(1, placement.a), std::copysign(1, placement.d),
+                                          {snap(placement.tx), snap(placement.ty)});
+    }
+    drawBitmap(entry->bitmap, placement, view.clip, tint.withAlpha(tint.a * view.alpha));
+}
+
+void Painter::fill(const Rect& area, Color color, const View& view) {
+    if (area.empty()) return;
+    const Rect exact = view.transform(area);
+    PixelRect pixels = PixelRect::snapped(exact);
+    pixels.right = std::max(pixels.right, pixels.left + 1);
+    pixels.bottom = std::max(pixels.bottom, pixels.top + 1);
+    pixels = pixels.intersection(view.clip);
+    const double solidity = std::min(exact.width(), 1.0) * std::min(exact.height(), 1.0);
+    const Pixel pixel = toPixel(color.withAlpha(color.a * view.alpha * solidity));
+    if (pixel != 0 && !pixels.empty()) blits_.push_back({.area = pixels, .color = pixel});
+}
+
+void Painter::drawBitmap(const SharedBitmap& bitmap, const Affine& placement, const PixelRect& clip, Color color,
+                         bool additive) {
+    const Rect covered = placement(PixelRect::of(bitmap->size).rect());
+    const PixelRect area = PixelRect::snapped(covered.grown(placement.upright() ? 0 : 1)).intersection(clip);
+    const Pixel pixel = toPixel(color);
+    if (pixel != 0 && !area.empty() && placement.invertible()) {
+        blits_.push_back({bitmap, placement, area, pixel, additive});
+    }
+}
+
+DrawList drawStage(World& world, Quality quality) {
+    Allowance allowance;
+    Painter painter(world, quality, allowance, /*usesChunks=*/true);
+    const Affine toPixels = world.toPixels();
+    const PixelRect content =
+        PixelRect::snapped(toPixels(world.stage.area())).intersection(PixelRect::of(world.pixels));
+    world.root->draw(painter, {.transform = toPixels, .clip = content});
+    if (quality == Quality::live) world.changed = painter.unfinished();
+    return std::move(painter.blits());
+}
+
+}  // namespace tarkon::platform::detail

@@ -1,0 +1,134 @@
+#include "platform/render/picture_file.hpp"
+
+#include <csetjmp>
+#include <cstdio>
+#include <filesystem>
+
+#include <lz4.h>
+#include <png.h>
+
+#include "platform/stage.hpp"
+
+namespace tarkon::platform {
+namespace detail {
+namespace {
+
+constexpr int kLongestSide = 16384;
+
+/// Hands out the rows of a PNG file. The library reports faults by a long jump, so the functions that call it hold
+/// nothing that has a destructor.
+class PngReader {
+public:
+    explicit PngReader(const std::string& file)
+        : file_(std::fopen(file.c_str(), "rbe")),
+          png_(png_create_read_struct(
+              PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+              [](png_structp, png_const_charp) {})),
+          info_(png_create_info_struct(png_)) {}
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() {
+        png_destroy_read_struct(&png_, &info_, nullptr);
+        if (file_ != nullptr) std::fclose(file_);
+    }
+
+    bool readHeader() {
+        if (file_ == nullptr || info_ == nullptr) return false;
+        if (setjmp(png_jmpbuf(png_)) != 0) return false;
+        png_init_io(png_, file_);
+        png_set_user_limits(png_, kLongestSide, kLongestSide);
+        png_read_info(png_, info_);
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 255, PNG_FILLER_AFTER);
+        png_set_bgr(png_);
+        png_read_update_info(png_, info_);
+        return png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
+    }
+
+    bool readRow(Pixel* row) {
+        if (setjmp(png_jmpbuf(png_)) != 0) return false;
+        png_read_row(png_, reinterpret_cast<png_bytep>(row), nullptr);
+        return true;
+    }
+
+    [[nodiscard]] PixelSize size() const {
+        return {static_cast<int>(png_get_image_width(png_, info_)),
+                static_cast<int>(png_get_image_height(png_, info_))};
+    }
+
+private:
+    std::FILE* file_;
+    png_structp png_;
+    png_infop info_;
+};
+
+void premultiply(const Pixel* from, Pixel* to, int count) {
+    for (int x = 0; x < count; ++x) to[x] = scaled(from[x] | kOpaqueBlack, from[x] >> 24);
+}
+
+}  // namespace
+
+Result<PackedFrames> PackedFrames::read(const std::string& file, int columns, int rows) {
+    PngReader reader(file);
+    if (!reader.readHeader()) return failure("{} is no PNG file that can be read", file);
+    PackedFrames packed;
+    const PixelSize size = packed.frameSize_ = {reader.size().width / columns, reader.size().height / rows};
+    if (size.width == 0 || size.height == 0) return failure("{} is smaller than its grid", file);
+
+    std::vector<Pixel> line(reader.size().width);
+    std::vector<Bitmap> frames(columns);
+    for (Bitmap& frame : frames) frame = Bitmap(size);
+    for (int row = 0; row < rows; ++row) {
+        for (int y = 0; y < size.height; ++y) {
+            if (!reader.readRow(line.data())) return failure("{} is damaged", file);
+            for (int column = 0; column < columns; ++column) {
+                premultiply(&line[static_cast<std::size_t>(column) * size.width], frames[column].row(y), size.width);
+            }
+        }
+        for (const Bitmap& frame : frames) packed.add(frame);
+    }
+    return packed;
+}
+
+void PackedFrames::add(const Bitmap& frame) {
+    const auto length = static_cast<int>(frame.bytes());
+    const int room = LZ4_compressBound(length);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(room);
+    const int used = LZ4_compress_default(reinterpret_cast<const char*>(frame.row(0)), buffer.get(), length, room);
+    frames_.emplace_back(buffer.get(), used);
+    bytes_ += used;
+}
+
+Bitmap PackedFrames::unpack(int index) const {
+    Bitmap frame(frameSize_);
+    const std::string& packed = frames_.at(index);
+    LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(frame.row(0)), static_cast<int>(packed.size()),
+                        static_cast<int>(frame.bytes()));
+    return frame;
+}
+
+Result<PixelSize> readPngSize(const std::string& file) {
+    PngReader reader(file);
+    if (!reader.readHeader()) return failure("{} is no PNG file that can be read", file);
+    return reader.size();
+}
+
+}  // namespace detail
+
+Result<> Screenshot::writePng(const std::string& file) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(size.width),
+                    .height = static_cast<png_uint_32>(size.height),
+                    .format = PNG_FORMAT_BGRA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    if (png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) == 0) {
+        return failure("cannot write {}: {}", file, static_cast<const char*>(image.message));
+    }
+    return {};
+}
+
+}  // namespace tarkon::platform

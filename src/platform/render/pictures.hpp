@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/picture_file.hpp"
+#include "platform/render/problems.hpp"
+
+namespace tarkon::platform::detail {
+
+/// A picture or sheet of the resource folder, in all the scales that it was rendered at.
+struct Picture {
+    struct Variant {
+        std::string file;
+        int scale = 1;
+        std::shared_future<Result<PackedFrames>> frames;  ///< Not valid until they are asked for.
+        std::uint64_t lastUse = 0;
+    };
+
+    std::string name;
+    Size frameSize;  ///< In the plain file.
+    int columns = 1;
+    int rows = 1;
+    std::vector<Variant> variants;  ///< By rising scale; none when the picture is missing.
+
+    [[nodiscard]] int frameCount() const { return columns * rows; }
+};
+
+/// Finds pictures by name, and reads a file only when a frame of it has to be painted.
+class Pictures {
+public:
+    Pictures(std::string folder, Problems& problems);
+
+    /// Stays valid. A picture that is missing, or whose name leads out of the folder, is reported and shows nothing.
+    Picture& find(std::string_view name);
+    [[nodiscard]] bool has(std::string_view name);
+
+    /// Starts reading, in the background, the file that suits a frame of that size.
+    void request(Picture& picture, PixelSize size);
+    /// Requests it, and says whether `paint` could do without waiting.
+    bool ready(Picture& picture, PixelSize size);
+    /// `frame` counts from 1.
+    Bitmap paint(Picture& picture, int frame, PixelSize size);
+
+    struct IndexEntry {
+        int width = 0;
+        int height = 0;
+        int columns = 1;
+        int rows = 1;
+    };
+
+private:
+    Picture& lookUp(std::string_view name);
+    Picture::Variant& variantFor(Picture& picture, PixelSize size);
+    void dropLongUnused();
+
+    std::string folder_;
+    Problems& problems_;
+    std::map<std::string, IndexEntry> index_;
+    std::map<std::string, Picture, std::less<>> pictures_;
+    std::uint64_t uses_ = 0;
+};
+
+}  // namespace tarkon::platform::detail

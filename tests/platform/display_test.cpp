@@ -1,0 +1,281 @@
+#include "platform/stage_fixture.hpp"
+
+namespace tarkon::platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Objects = StageTest;
+using Time = StageTest;
+using Texts = StageTest;
+using Drawing = StageTest;
+
+TEST(ContentArea, FollowsTheDisplayInLandscape) {
+    const std::pair<PixelSize, Size> cases[] = {{{1920, 1080}, {568, 320}},
+                                                {{1080, 1920}, {568, 320}},
+                                                {{2048, 1536}, {480, 360}},
+                                                {{960, 640}, {480, 320}},
+                                                {{2388, 1668}, {480, 335}}};
+    for (const auto& [display, area] : cases) EXPECT_EQ(contentAreaFor(display), area) << display.width;
+}
+
+TEST_F(Objects, GroupsMultiplyTransformsAndMeasureWhatTheyHold) {
+    const Group group = layer.newGroup({.at = {100, 50}});
+    const Shape box = group.newRect({.at = {10, 0}, .size = {20, 10}});
+    group.newImage({.file = "sheet.png", .at = {30, 5}, .anchor = anchor::kTopLeft});
+    group.setScale(2);
+    EXPECT_EQ(box.stageBounds(), (Rect{100, 40, 140, 60}));
+    EXPECT_EQ(group.size(), Size(40, 20));
+    group.setRotation(90);
+    EXPECT_NEAR(box.localToStage({}).y, 70, 1e-9);
+    EXPECT_NEAR(group.stageToLocal({100, 70}).x, 10, 1e-9);
+}
+
+TEST_F(Objects, AreHarmlessOnceRemovedAndAfterTheirStage) {
+    const Group group = layer.newGroup();
+    const Text text = group.newText({.text = "a"});
+    const Timer timer = text.every(10, note("timer"));
+    text.to({.x = 5, .onComplete = note("complete")});
+    group.insert(layer);  // would be a cycle
+    group.remove();
+    group.remove();
+    text.setText("b");
+    EXPECT_FALSE(text || timer.active() || group.newRect({}) || text.to({.x = 1}).active());
+    driver.advance(1000);
+    EXPECT_THAT(events, IsEmpty());
+
+    Group orphan;
+    Transition transition;
+    {
+        const Stage second;
+        orphan = second.top().newGroup();
+        transition = orphan.to({.x = 9});
+        layer.insert(orphan);
+    }
+    orphan.setX(1);
+    transition.cancel();
+    EXPECT_FALSE(orphan);
+    EXPECT_EQ(layer.childCount(), 0);
+}
+
+TEST_F(Time, TransitionsTakeStartValuesWhenTheirDelayEndsHoweverTimeIsCut) {
+    for (const Millis step : {1000.0, 8.0}) {
+        const Group object = layer.newGroup();
+        object.to({.time = 400, .delay = 500, .x = 0, .onStart = note("start"), .onComplete = note("back")});
+        object.to({.time = 500, .x = 100, .onComplete = note("there")});
+        object.after(250, [&] { EXPECT_DOUBLE_EQ(object.x(), 50); });
+        object.after(600, [&] { EXPECT_DOUBLE_EQ(object.x(), 75); });
+        for (Millis time = 0; time < 1000; time += step) stage.advance(step);
+        EXPECT_EQ(object.x(), 0);
+        EXPECT_THAT(takeEvents(), ElementsAre("start", "there", "back"));
+    }
+}
+
+TEST_F(Time, TransitionsLoopPauseAndStopByTag) {
+    const Group object = layer.newGroup();
+    object.to({.time = 100, .x = 10, .easing = Easing::continuousLoop, .iterations = kForever, .tag = "pulse"});
+    object.to({.time = 100, .delay = 1050, .y = 8, .tag = "pulse", .onComplete = note("complete")});
+    stage.advance(1025);
+    EXPECT_DOUBLE_EQ(object.x(), 5);
+    stage.pauseTransitions("pulse");
+    stage.advance(333);
+    EXPECT_EQ(object.position(), Point(5, 0));
+    stage.resumeTransitions("pulse");
+    stage.advance(50);
+    stage.cancelTransitions("pulse");
+    stage.advance(1000);
+    EXPECT_EQ(object.position(), Point(5, 2));
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST(Easings, RunFromNothingToAllWithoutAJump) {
+    for (int index = static_cast<int>(Easing::inSine); index <= static_cast<int>(Easing::inOutBounce); ++index) {
+        const auto easing = static_cast<Easing>(index);
+        for (int step = 0; step < 1000; ++step) {
+            ASSERT_NEAR(ease(easing, step / 1000.0), ease(easing, (step + 1) / 1000.0), 0.05) << index << ' ' << step;
+        }
+    }
+    EXPECT_DOUBLE_EQ(ease(Easing::outQuart, 0.5), 0.9375);
+    EXPECT_NEAR(ease(Easing::outBounce, 1 / 2.75), 1, 1e-9);
+    EXPECT_LT(ease(Easing::inOutBack, 0.1), 0);
+}
+
+TEST_F(Time, TimersRepeatAndNeverRunInsideTheCall) {
+    layer.after(0, note("soon"));
+    layer.to({.time = 0, .x = 1, .onComplete = note("instant")});
+    layer.every(10, note("twice"), 2);
+    Timer endless;
+    endless = layer.every(25, [&] {
+        events.emplace_back("once");
+        endless.cancel();
+    });
+    Millis counted = 0;
+    int frames = 0;
+    layer.onFrame([&](Millis elapsed) {
+        counted += elapsed;
+        ++frames;
+    });
+    EXPECT_THAT(events, IsEmpty());
+    stage.advance(1010);
+    EXPECT_THAT(events, ElementsAre("soon", "instant", "twice", "twice", "once"));
+    EXPECT_NEAR(counted, 1010, 1e-6);
+    EXPECT_EQ(frames, 30);
+}
+
+TEST_F(Time, SpritesPlayTheirSequenceAndStayOnItsLastFrame) {
+    const Image sprite = layer.newImage({.file = "sheet.png", .frame = 99});
+    EXPECT_EQ(sprite.frame(), 4);
+    sprite.play({.first = 2, .count = 2, .time = 100, .loops = 2}, note("done"));
+    sprite.cancelTransitions();
+    for (const int frame : {2, 3, 2, 3, 3}) {
+        EXPECT_EQ(sprite.frame(), frame);
+        stage.advance(55);
+    }
+    EXPECT_THAT(events, ElementsAre("done"));
+}
+
+TEST_F(Texts, WrapAlignAndShrink) {
+    const double word = stage.measure({.text = "Brücke"}).width;
+    const Text text = layer.newText({.text = "Brücke Brücke-Brücke\nx", .at = {100, 100}, .width = word * 1.5});
+    EXPECT_EQ(text.lineCount(), 4);
+    EXPECT_NEAR(text.height(), 4 * stage.measure({.text = "x"}).height, 1e-9);
+
+    const Text fitted = layer.newText(
+        {.text = "Brücke Brücke", .at = {300, 100}, .width = word * 1.5, .align = Align::right, .shrinkToFit = true});
+    EXPECT_EQ(fitted.lineCount(), 1);
+    EXPECT_NEAR(driver.find("Brücke Brücke")->bounds.right, fitted.bounds().right, 1e-6);
+    EXPECT_THAT(driver.layoutFaults(), IsEmpty());
+    EXPECT_EQ(stage.measure({.text = "a\xFF\xC3"}), stage.measure({.text = "a??"}));
+}
+
+TEST_F(Texts, ThatAreCutOrOverlapAreFoundByTheDriver) {
+    layer.newText({.text = "covered", .at = {200, 200}});
+    layer.newRect({.at = {200, 200}, .size = {60, 60}}).blockInput();
+    layer.newText({.text = "one", .at = {200, 200}});
+    layer.newText({.text = "two", .at = {203, 202}});
+    layer.newText({.text = "edge", .at = {478, 20}});
+    layer.newText({.text = "two lines", .at = {50, 50}, .width = 22, .height = 12});
+    EXPECT_THAT(driver.layoutFaults(),
+                ElementsAre(R"("two" overlaps "one")", R"("edge" is cut off)", R"("two lines" overflows its box)"));
+}
+
+TEST_F(Drawing, CutsSheetsByTheirGridAndPicksTheVariantForTheShownSize) {
+    for (int frame = 1; frame <= 4; ++frame) {
+        layer.newImage({.file = "sheet.png", .frame = frame, .at = {frame * 33.3, 20}, .size = Size{33.3, 25}});
+    }
+    layer.newImage({.file = "variants.png", .at = {20, 100}, .size = Size{4, 4}});
+    layer.newImage({.file = "variants.png", .at = {60, 100}, .size = Size{12, 12}});
+    const Screenshot shot = stage.capture();
+
+    std::vector<std::uint32_t> colors;
+    for (double x = 17; x < 149; x += 0.5) {
+        if (colors.empty() || colors.back() != pixelAt(shot, {x, 20})) colors.push_back(pixelAt(shot, {x, 20}));
+    }
+    EXPECT_THAT(colors, ElementsAre(kRed, kGreen, kBlue, kBright)) << "a seam, or a neighbouring frame, shows";
+    EXPECT_EQ(pixelAt(shot, {20, 100}), kRed);
+    EXPECT_EQ(pixelAt(shot, {60, 100}), kBlue);
+}
+
+TEST_F(Drawing, AppliesOrderAlphaTintDesaturationMasksAndClips) {
+    const Image raised = layer.newImage({.file = "sheet.png", .at = {10, 10}});
+    layer.newRect({.at = {10, 10}, .size = {10, 10}});
+    layer.insert(raised);
+    layer.newGroup({.alpha = 0.5}).newRect({.at = {30, 10}, .size = {10, 10}, .alpha = 0.5});
+    layer.newImage({.file = "sheet.png", .frame = 4, .at = {50, 10}, .tint = {0, 1, 0}});
+    layer.newImage({.file = "sheet.png", .at = {70, 10}, .desaturate = 1});
+    layer.newRect({.at = {120, 30}, .size = {50, 50}, .mask = Mask{"disc.png"}});
+    const Group clipped = layer.newGroup({.at = {200, 10}});
+    const Shape inside = clipped.newRect({.size = {40, 10}});
+    clipped.setClip(Rect{0, -5, 20, 5});
+    layer.newSnapshot(clipped, {-5, -5, 5, 5}, {300, 10});
+    inside.setFill({0, 0, 1});
+
+    const Screenshot shot = stage.capture();
+    const std::pair<Point, std::uint32_t> cases[] = {
+        {{10, 10}, kRed},   {{30, 10}, 0xFF404040}, {{50, 10}, kGreen}, {{70, 10}, 0xFF4C4C4C}, {{120, 30}, kBright},
+        {{103, 13}, kDark}, {{195, 10}, kDark},     {{205, 10}, kBlue}, {{300, 10}, kBright}};
+    for (const auto& [at, color] : cases) EXPECT_EQ(pixelAt(shot, at), color) << at.x;
+}
+
+TEST_F(Drawing, LetterboxesTheContentArea) {
+    layer.newRect({.at = stage.center(), .size = stage.size() * 2}).onTap(note("tap"));
+    stage.resize({1200, 640});
+    const Screenshot shot = stage.capture();
+    EXPECT_THAT((std::array{shot.pixels[119], shot.pixels[120], shot.pixels[1079], shot.pixels[1080]}),
+                ElementsAre(kDark, kBright, kBright, kDark));
+    EXPECT_EQ(stage.pixelToStage({120, 640}), Point(0, 320));
+    driver.tapAt(stage.pixelToStage({60, 100}));
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Drawing, GoesOnWithoutAPictureThatIsMissingDamagedOrOutsideTheFolder) {
+    const std::string outside = "../" + files::Path(pictures.folder()).filename().string() + "/disc.png";
+    ASSERT_TRUE(files::write(pictures.folder() + "/dot@2x.png", "no picture"));
+    for (const std::string& file :
+         {std::string("none.png"), std::string("none.png"), outside, std::string("dot.png")}) {
+        EXPECT_TRUE(layer.newImage({.file = file, .at = {20, 20}, .size = Size{20, 20}}));
+    }
+    EXPECT_EQ(pixelAt(stage.capture(), {20, 20}), kDark);
+    EXPECT_THAT(driver.takeProblems(), ElementsAre("Missing picture: none.png", "Missing picture: " + outside,
+                                                   testing::StartsWith("Damaged picture")));
+}
+
+TEST_F(Drawing, OfACachedGroupFollowsEveryChangeInside) {
+    const Group map = layer.newGroup({.at = {-33.3, 7.7}});
+    const Group tiles = map.newGroup({.at = {3, 3}});
+    std::vector<Image> pieces;
+    for (int index = 0; index < 600; ++index) {
+        pieces.push_back(tiles.newImage({.file = "sheet.png",
+                                         .frame = 1 + index % 3,
+                                         .at = {index % 30 * 21.3, index / 30 * 17.1},
+                                         .size = Size{24, 19}}));
+    }
+    const Action changes[] = {
+        [&] { pieces[97].setFrame(4); },
+        [&] {
+            pieces[98].moveBy({250, 100});
+        },
+        [&] { pieces[130].remove(); },
+        [&] { pieces[131].setAlpha(0); },
+        [&] { pieces[131].setAlpha(1); },
+        [&] { pieces[200].toFront(); },
+        [&] {
+            tiles.newCircle({.at = {128, 128}, .radius = 30});
+        },
+        [&] {
+            tiles.moveBy({5, 0});
+        },
+        [&] {
+            map.moveBy({-140.4, -20});
+        },
+        [&] { map.setScale(0.8); },
+    };
+    stage.resize({720, 480});
+    map.setCached(true);
+    for (const Action& change : changes) {
+        std::ignore = stage.capture();
+        change();
+        const Screenshot cached = stage.capture();
+        map.setCached(false);
+        EXPECT_EQ(differingPixels(cached, stage.capture(), 2), 0) << "change " << &change - changes;
+        map.setCached(true);
+    }
+}
+
+TEST_F(Drawing, ShowsOneOfEverything) {
+    drawSampler();
+    driver.advance(2000);
+    stage.resize({1620, 1080});
+    driver.screenshot("platform_sampler");
+    EXPECT_THAT(driver.layoutFaults(), IsEmpty());
+    stage.setActivityIndicator(true);
+    driver.screenshot("platform_activity");
+    stage.showAlert(
+        {.title = "Alert!", .message = "Application or URL can't be reached.", .buttons = {"Cancel", "OK"}});
+    driver.screenshot("platform_alert");
+    EXPECT_THAT(driver.layoutFaults(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tarkon::platform

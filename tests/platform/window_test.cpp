@@ -1,0 +1,128 @@
+#include "platform/window.hpp"
+
+#include <thread>
+
+#include "platform/services/child_process.hpp"
+#include "platform/stage_fixture.hpp"
+#include "platform/widgets.hpp"
+
+namespace tarkon::platform {
+namespace {
+
+class Windows : public StageTest {
+protected:
+    void open(const char* videoDriver, Renderer renderer) {
+        ::setenv("SDL_VIDEODRIVER", videoDriver, 1);
+        auto opened = Window::open({.title = "Test", .size = stage.pixels(), .renderer = renderer});
+        ASSERT_TRUE(opened) << opened.error();
+        window = std::move(*opened);
+    }
+
+    /// Opens the window on a display of its own, which it just fills.
+    void openOnXvfb(Renderer renderer) {
+        const auto program = findProgram("Xvfb");
+        ASSERT_TRUE(program) << "Xvfb is not installed";
+        xvfb = ChildProcess::spawn({*program, {"-displayfd", "1", "-screen", "0", "960x640x24", "-noreset"}}).value();
+        const auto display = xvfb->readLine(30'000);
+        ASSERT_TRUE(display);
+        ::setenv("DISPLAY", (':' + *display).c_str(), 1);
+        open("x11", renderer);
+    }
+
+    /// Presents frames until all that was put off has been painted.
+    void settle() {
+        for (int quiet = 0; quiet < 30; ++quiet) {
+            if (window->present(stage)) quiet = 0;
+        }
+    }
+
+    std::unique_ptr<ChildProcess> xvfb;
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(Windows, DrawNoFrameWhileNothingVisibleMoves) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    const Shape box = layer.newRect({.at = {50, 50}, .size = {20, 20}});
+    layer.newCircle({.at = {-500, 50}, .radius = 9}).to({.time = 50, .y = 90, .iterations = kForever});
+    layer.newGroup({.alpha = 0}).newImage({.file = "sheet.png"}).play({.time = 20});
+    layer.every(10, [box] { box.setX(50); });
+    layer.after(150, [this, box] {
+        events.push_back(std::to_string(window->framesDrawn()));
+        box.setY(60);
+    });
+    layer.after(400, [this] { stage.quit(); });
+    window->run(stage);
+    EXPECT_THAT(events, testing::ElementsAre("1"));
+    EXPECT_EQ(window->framesDrawn(), 2);
+}
+
+TEST_F(Windows, WakeForAnotherThread) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    // Unwoken, these rounds would take a quarter of a second each.
+    int rounds = 0;
+    std::jthread waker;
+    window->run(stage, [&] {
+        if (++rounds == 40) return stage.quit();
+        waker = std::jthread([this] { window->wake(); });
+    });
+    EXPECT_LT(stage.now(), 5000);
+}
+
+TEST_F(Windows, ComeToRestOnTheExactPictureAfterMovingAndZooming) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    drawSampler();
+    layer.children().back().remove();  // The particles never rest.
+    const Text label = stage.top().newText({.text = "Zoom", .at = {300, 300}});
+    layer.setCached(true);
+    layer.to({.time = 300, .x = -40, .scale = 1.3});
+    label.to({.time = 400, .x = 200, .scale = 3});
+    for (int frame = 0; frame < 12; ++frame) {
+        window->present(stage);
+        stage.advance(40);
+    }
+    settle();
+    const Screenshot shown = window->readPixels();
+    layer.setCached(false);
+    EXPECT_EQ(differingPixels(shown, stage.capture(), 2), 0);
+}
+
+TEST_F(Windows, DrawTheSameWithTheAcceleratedRenderer) {
+#ifdef TARKON_SANITIZE
+    GTEST_SKIP() << "The graphics driver does not free its memory.";
+#endif
+    ASSERT_NO_FATAL_FAILURE(openOnXvfb(Renderer::accelerated));
+    ASSERT_TRUE(window->accelerated());
+    drawSampler();
+    stage.advance(2000);
+    settle();
+    // A graphics card samples turned pictures by its own rounding. A single wrong letter would be a hundred pixels.
+    EXPECT_LT(differingPixels(window->readPixels(), stage.capture(), 8), 25);
+}
+
+TEST_F(Windows, HearARealClickWheelTurnAndKey) {
+    ASSERT_NO_FATAL_FAILURE(openOnXvfb(Renderer::software));
+    const Shape box = layer.newRect({.at = {100, 50}, .size = {10, 10}});
+    box.onTap(note("tap"));
+    box.onMouse([this](const MouseEvent& mouse) {
+        if (mouse.scroll.y != 0) events.push_back(fmt::format("wheel {}", mouse.scroll.y));
+    });
+    box.onKey([this](const KeyEvent& event) {
+        if (event.key == "left" && event.phase == KeyPhase::down) events.push_back(event.key);
+    });
+    newTextField(layer, {.at = {200, 200}, .onSubmit = [this](const std::string& text) {
+                             events.push_back(text);
+                             stage.quit();
+                         }});
+    layer.after(30'000, [this] { stage.quit(); });
+
+    const auto xdotool = findProgram("xdotool");
+    ASSERT_TRUE(xdotool) << "xdotool is not installed";
+    const auto hand = ChildProcess::spawn({*xdotool,
+                                           {"mousemove", "200", "100", "click", "1", "click", "4", "key", "Left",
+                                            "mousemove", "400", "400", "click", "1", "key", "H", "i", "Return"}});
+    window->run(stage);
+    EXPECT_THAT(events, testing::ElementsAre("tap", "wheel 1", "left", "Hi"));
+}
+
+}  // namespace
+}  // namespace tarkon::platform
