@@ -32,7 +32,7 @@ int clearCells(const Battle& battle) {
 
 TEST(Rings, RunClockwiseFromTheWestOnEvenAndOddRows) {
     const Grid grid(20, 20);
-    const std::vector<Cell> even = {{8, 10}, {8, 9},   {9, 8},   {10, 8},  {11, 8}, {11, 9},
+    const std::vector<Cell> even = {{8, 10},  {8, 9},   {9, 8},   {10, 8},  {11, 8}, {11, 9},
                                     {12, 10}, {11, 11}, {11, 12}, {10, 12}, {9, 12}, {8, 11}};
     EXPECT_EQ(cellsOf(getNeighborHex(grid, {10, 10}, 2, 2)), even);
     const std::vector<Cell> odd = {{9, 5}, {10, 4}, {11, 4}, {11, 5}, {11, 6}, {10, 6}};
@@ -65,10 +65,10 @@ TEST(Paths, CostWhatTheCarrierPays) {
         std::optional<int> cost;
     };
     const Case cases[] = {
-        {". = f .", kInfantry, 16},  {". r . .", kInfantry, 20},        {". r . .", kLightTank, {}},
-        {". B . .", kLightTank, 14}, {". ~ . .", kInfantry, {}},        {". p ~ .", kInfantry, 13},
-        {". M ~ .", kFighter, 9},    {". c . .", kFighter, {}},         {"~ ~ p ~", kDestroyer, 12},
-        {"~ . ~ ~", kDestroyer, {}}, {"# # # #", kArmouredTrain, 12},   {"# = # #", kArmouredTrain, {}},
+        {". = f .", kInfantry, 16},  {". r . .", kInfantry, 20},      {". r . .", kLightTank, {}},
+        {". B . .", kLightTank, 14}, {". ~ . .", kInfantry, {}},      {". p ~ .", kInfantry, 13},
+        {". M ~ .", kFighter, 9},    {". c . .", kFighter, {}},       {"~ ~ p ~", kDestroyer, 12},
+        {"~ . ~ ~", kDestroyer, {}}, {"# # # #", kArmouredTrain, 12}, {"# = # #", kArmouredTrain, {}},
     };
     for (const Case& test : cases) {
         Skirmish skirmish({test.row});

@@ -67,7 +67,8 @@ public:
     /// Ids count from 1. The reference is to the record, not to the running battle.
     UnitRecord& add(ArtId artId, NationId owner, Cell cell) {
         const UnitId id = record.unitData.empty() ? 1 : record.unitData.rbegin()->first + 1;
-        return record.unitData[id] = {.unitId = id, .cell = cell, .artId = artId, .owner = owner, .attack = true, .move = true};
+        return record.unitData[id] = {
+                   .unitId = id, .cell = cell, .artId = artId, .owner = owner, .attack = true, .move = true};
     }
 
     /// Gives the unit a general of level 1 without attributes or skills.
@@ -143,14 +144,19 @@ public:
 private:
     /// As in scenario files, except that `~` is ordinary water.
     static TerrainId terrainOf(char mark) {
-        static const std::map<char, TerrainId> kLegend = {{'~', 2}, {'p', 3},  {'.', 4},  {'f', 5},  {'h', 6}, {'M', 7},
-                                                          {'r', 11}, {'B', 14}, {'#', 15}, {'c', 16}, {'=', 18}};
+        static const std::map<char, TerrainId> kLegend = {{'~', 2},  {'p', 3},  {'.', 4},  {'f', 5},
+                                                          {'h', 6},  {'M', 7},  {'r', 11}, {'B', 14},
+                                                          {'#', 15}, {'c', 16}, {'=', 18}};
         return kLegend.at(mark);
     }
 
-    NationState& addNation(NationId id, Alliance alliance, std::vector<NationId> allies, std::vector<NationId> enemies) {
-        return record.nations[id] = {.stock = {100, 100, 100}, .allies = std::move(allies), .enemies = std::move(enemies),
-                                     .alliance = alliance, .conquer = id};
+    NationState& addNation(NationId id, Alliance alliance, std::vector<NationId> allies,
+                           std::vector<NationId> enemies) {
+        return record.nations[id] = {.stock = {100, 100, 100},
+                                     .allies = std::move(allies),
+                                     .enemies = std::move(enemies),
+                                     .alliance = alliance,
+                                     .conquer = id};
     }
 };
 

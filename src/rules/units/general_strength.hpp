@@ -5,10 +5,6 @@
 /// How a scenario makes its generals and units stronger or weaker when a battle starts.
 namespace tarkon {
 
-/// Changes a general by `upgrade` editions, each worth six levels and twenty rounds of training. Only factors above -1
-/// and up to 2 have an effect.
-void updateGeneral(GeneralRecord& general, double upgrade, Random& random);
-
 /// Applies each general's pending `upgrade`, once.
 void applyPendingUpgrades(Battle& battle);
 
