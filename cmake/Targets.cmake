@@ -34,5 +34,6 @@ endfunction()
 # tarkon_benchmark(NAME libraries...): the program NAME_bench from NAME_bench.cpp.
 function(tarkon_benchmark name)
     add_executable(${name}_bench ${name}_bench.cpp)
+    target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}_bench PRIVATE benchmark::benchmark_main ${ARGN})
 endfunction()
