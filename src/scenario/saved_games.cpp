@@ -46,18 +46,9 @@ void describeRound(json::Node& node, std::optional<int>& round) {
 
 }  // namespace
 
-Result<> SavedGames::writeStartStates(const TextTable& loca, double contentWidth) const {
-    Result<> outcome;
-    for (const auto& [chapter, entries] : scenarios_.scenarioData()) {
-        if (!contains(kPreparedChapters, chapter)) continue;
-        for (const CatalogueEntry& entry : entries) {
-            const auto record = scenarios_.build(entry.campaign, catalogue_, loca, contentWidth);
-            const Result<> written = record ? documents_.saveGame(*record, startStateName(entry.campaign))
-                                            : Documents::fileError(record.error());
-            if (outcome) outcome = written;
-        }
-    }
-    return outcome;
+Result<> SavedGames::writeStartState(std::string_view mapName, const TextTable& loca, double contentWidth) const {
+    const auto record = scenarios_.build(mapName, catalogue_, loca, contentWidth);
+    return record ? documents_.saveGame(*record, startStateName(mapName)) : Documents::fileError(record.error());
 }
 
 Result<ScenarioRecord> SavedGames::load(std::string_view activeMap, std::string_view loadState) const {

@@ -43,16 +43,15 @@ struct SlotList {
     bool operator==(const SlotList&) const = default;
 };
 
-/// The battles in the documents folder: every offered map's start state, and ten slots. It keeps references to its
+/// The battles in the documents folder: the maps' start states, and ten slots. It keeps references to its
 /// three arguments and no state of its own. Failures are fit to show.
 class SavedGames {
 public:
     SavedGames(const Documents& documents, const ScenarioLibrary& scenarios, const Catalogue& catalogue)
         : documents_(documents), scenarios_(scenarios), catalogue_(catalogue) {}
 
-    /// Builds and stores the start state of every map in a prepared chapter. One that fails does not stop the others;
-    /// the first failure is returned.
-    [[nodiscard]] Result<> writeStartStates(const TextTable& loca, double contentWidth) const;
+    /// Builds a map's start state afresh and stores it.
+    [[nodiscard]] Result<> writeStartState(std::string_view mapName, const TextTable& loca, double contentWidth) const;
 
     /// The battle that a profile points to: with the load state "data" the start state of the map `activeMap`, with
     /// "save" the game in the slot of that number. Anything else is refused.

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(SavedGamesTest, AStartStateComesBackAsItWasBuilt) {
-    ASSERT_TRUE(games.writeStartStates(content.loca, kUsualContentWidth));
+    ASSERT_TRUE(games.writeStartState("crossing", content.loca, kUsualContentWidth));
     EXPECT_EQ(games.load("crossing", "data"), crossing());
     EXPECT_THAT(valueOf(cipher::decrypt(valueOf(cipher::fromBase64(stored("crossing_data.json"))), kPassphrase)),
                 HasSubstr(R"("naval":[30])"));

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tarkon {
+
+class App;
+
+void defineIntro(App& app);
+/// The connect, maintenance, update and reload screens.
+void defineGateScreens(App& app);
+
+}  // namespace tarkon

@@ -1,0 +1,178 @@
+#include "support/playthrough.hpp"
+
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "base/log.hpp"
+#include "game/app/screen.hpp"
+
+namespace tarkon::test {
+namespace {
+
+constexpr Millis kServerPatience = 60'000;
+
+/// The console is one for the process, however many games run in it.
+class ConsoleErrors {
+public:
+    static ConsoleErrors& instance() {
+        static ConsoleErrors errors;
+        return errors;
+    }
+
+    std::vector<std::string> take() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    ConsoleErrors() {
+        log::redirect([this](log::Level level, std::string_view line) {
+            const std::lock_guard lock(mutex_);
+            if (level == log::Level::error) lines_.emplace_back(line);
+        });
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+class EmptyScreen : public Screen<> {
+public:
+    using Screen::Screen;
+
+private:
+    void create() override {}
+};
+
+void defineMissingScreens(App& app) {
+    std::vector names(kMenuScreens.begin(), kMenuScreens.end());
+    names.insert(names.end(), {viewLoad.name, mapView.name});
+    for (const std::string_view name : names) {
+        if (!app.stage.scenes().defined(name)) define<EmptyScreen>(app, ScreenName<>{name});
+    }
+}
+
+std::string sqlText(std::string_view text) {
+    std::string quoted = "'";
+    for (const char letter : text) quoted.append(letter == '\'' ? 2 : 1, letter);
+    return quoted + '\'';
+}
+
+}  // namespace
+
+Playthrough::Playthrough(PlayOptions options)
+    : StageHolder{platform::Stage({.pixels = options.pixels})},
+      Driver(stage),
+      options_(std::move(options)),
+      ownServer_(options_.sharedServer != nullptr || options_.localServer
+                     ? nullptr
+                     : std::make_unique<GameServer>(options_.server)),
+      server_(ownServer_ ? ownServer_.get() : options_.sharedServer) {
+    ConsoleErrors::instance();
+    onPoll([this] {
+        if (!held_) awaitServer();
+    });
+    writeSettings();
+    launch();
+    if (!options_.stayOnIntro && !reach(viewWelcome)) throw std::runtime_error("The login failed");
+}
+
+Playthrough::~Playthrough() {
+    app_.reset();
+    for (const std::string& error : takeErrors()) ADD_FAILURE() << "On the console: " << error;
+}
+
+void Playthrough::writeSettings() {
+    std::string members = options_.settings;
+    if (server_ != nullptr) {
+        const Endpoint& endpoint = server_->endpoint();
+        for (const char* deployment : {"production", "test", "betaTest"}) {
+            members += fmt::format(R"({}"{}": {{"address": "{}", "accessKey": "{}", "certificate": "{}"}})",
+                                   members.empty() ? "" : ", ", deployment, endpoint.address, endpoint.accessKey,
+                                   (server_->dataFolder() / "certificate.pem").string());
+        }
+    }
+    const auto written = files::write(documents_ / "settings.json", '{' + members + '}');
+    if (!written) throw std::runtime_error(written.error());
+}
+
+void Playthrough::launch() {
+    const auto open = [this](const std::string& url) -> Result<> {
+        openedUrls_.push_back(url);
+        return {};
+    };
+    Host host{.documents = documents(),
+              .system = options_.system,
+              .audio = platform::Audio::Output::none,
+              .opener = {.handles = [](std::string_view) { return true; }, .open = open},
+              .clock = [this, began = std::time(nullptr), since = stage.now()] {
+                  return began + static_cast<std::int64_t>((stage.now() - since) / 1000);
+              }};
+    if (server_ != nullptr) host.content = server_->content();
+
+    auto app = loadSettings(files::resourceFolder() / "settings.json", documents_ / "settings.json", host.system)
+                   .and_then([&](Settings settings) { return App::open(stage, host, std::move(settings)); });
+    if (!app) throw std::runtime_error(app.error());
+    app_ = std::move(*app);
+    defineMissingScreens(*app_);
+    if (options_.language != Language::english) app_->loca.choose(options_.language);
+    app_->start();
+}
+
+void Playthrough::restart() {
+    app_.reset();
+    launch();
+}
+
+void Playthrough::awaitServer() {
+    if (!app_->backend.drain(kServerPatience)) throw std::runtime_error("The server does not answer");
+}
+
+bool Playthrough::settle(Millis time) {
+    advance(time);
+    advance(0);
+    return true;
+}
+
+bool Playthrough::logInAgain() {
+    app_->gotoScene(viewIntro);
+    return reach(viewWelcome);
+}
+
+void Playthrough::editProfile(const std::function<void(PlayerData&)>& edit) {
+    awaitServer();
+    edit(playerData());
+    const PlayerData& player = playerData();
+    const PlayerBasic& basic = player.basic;
+    server_->sql(fmt::format(
+        "UPDATE user_data SET user_coins = {}, user_exp = {}, user_science = {}, user_premium = {}, user_basic = {}, "
+        "user_userGeneral = {}, user_versus = {}, versus_score = {}, user_versus_energy = {} WHERE user_id = {}",
+        basic.coins, basic.exp, basic.science, basic.premium, sqlText(json::dump(basic)),
+        sqlText(json::dump(player.userGeneral)), sqlText(json::dump(player.versus)), player.versusScore,
+        player.versusEnergy, sqlText(app_->session.USERID)));
+}
+
+void Playthrough::grantStars(const std::string& scenario, const std::string& map, int stars) {
+    awaitServer();
+    const api::CampaignProgress result = {{scenario, {{map, stars}}}};
+    server_->sql(fmt::format("UPDATE user_data SET user_scenario = json_patch(user_scenario, {}) WHERE user_id = {}",
+                             sqlText(json::dump(result)), sqlText(app_->session.USERID)));
+}
+
+void Playthrough::picture(std::string_view name) {
+    std::string file(name);
+    if (app_->loca.language() != Language::english) file += fmt::format("_{}", languageCode(app_->loca.language()));
+    if (options_.pixels == kNarrowScreen) file += "_4x3";
+    for (const std::string& fault : layoutFaults()) ADD_FAILURE() << file << ": " << fault;
+    screenshot(file);
+}
+
+std::vector<std::string> Playthrough::takeErrors() {
+    takeProblems();  // The stage has logged them too.
+    return ConsoleErrors::instance().take();
+}
+
+}  // namespace tarkon::test
