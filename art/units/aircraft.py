@@ -7,7 +7,7 @@ from units.airframe import (BARREL, BLUNT, CIGAR, HUMPED, NEAR, OVAL_FINS, PEAKE
                             spatted_leg, struts, strutted_leg, tapered, turret)
 from units.parts import GUNMETAL, IRON, SIGNAL_RED, SIGNAL_YELLOW, WHITE, box, dot, line, patch, rod, seam, shape, spread
 
-FIGHTER, TWO_SEATER, TWIN, BOMBER, HEAVY = 84, 92, 98, 106, 112
+FIGHTER, TWO_SEATER, TWIN, BOMBER, HEAVY = 90, 95, 100, 106, 111
 
 
 def nose(army, radial):
@@ -19,23 +19,23 @@ def painted_cowl(colour):
 
 
 def biplane(army, radial=False, spats=True, two_seats=False, bombs=False):
-    legs = spatted_leg(army, 84, -20) if spats else strutted_leg(84, -21)
-    gunner = [open_cockpit(37), rod("34 12 23 17", IRON, 0.9)] if two_seats else ""
+    legs = spatted_leg(army, 80, -18) if spats else strutted_leg(80, -19)
+    gunner = [open_cockpit(31, 7), rod("28 11 19 16", IRON, 0.9)] if two_seats else ""
     return aircraft(
-        army, TWO_SEATER if two_seats else FIGHTER - 4, BLUNT if radial else POINTED, ROUND_FIN, tapered(82, 20, 50, 0.9, 0.05),
-        (72, 38), nose(army, radial), open_cockpit(50), gunner, struts(74, 36, 20), rod("70 8 72 20 79 8 80 20", WHITE, 0.8),
-        bomb(68, -37, 20) if bombs else "", wing_y=20, lower_plan=tapered(76, 18, 46, 0.9, 0.05), under=legs,
+        army, TWO_SEATER if two_seats else FIGHTER - 4, BLUNT if radial else POINTED, ROUND_FIN, tapered(83, 23, 50, 0.9, 0.05),
+        (72, 38), nose(army, radial), open_cockpit(42), gunner, struts(73, 35, 29), rod("68 8 70 28 77 8 79 28", WHITE, 1),
+        bomb(56, -21.6, 24) if bombs else "", wing_y=29, lower_plan=tapered(77, 21, 46, 0.9, 0.05), under=legs,
     )
 
 
 def high_wing(army, radial=True, gull=False):
     """A spotter with a long cabin, or with `gull` wings a fighter."""
-    cockpit = open_cockpit(49) if gull else canopy(38, 36, height=7, panes=5)
-    legs = strutted_leg(78, -20) if gull else spatted_leg(army, 78, -20)
+    cockpit = open_cockpit(39) if gull else canopy(32, 44, height=8, panes=6)
+    legs = strutted_leg(78, -18) if gull else spatted_leg(army, 78, -18)
     return aircraft(
         army, FIGHTER if gull else TWO_SEATER, BLUNT if radial else POINTED, PEAKED_FIN if gull else ROUND_FIN,
-        tapered(78, 21, 58, 0.7, 0.15), (65, 44), nose(army, radial), cockpit, rod("74 -8 66 -3M74 -8 73 0", WHITE, 0.9),
-        wing_y=12 if gull else 16, under=legs,
+        tapered(82, 25, 58, 0.7, 0.15), (68, 44), nose(army, radial), cockpit, rod("72 -7 52 12M74 -7 64 12M70 9v12M78 9v12", WHITE, 1),
+        wing_y=19 if gull else 23, under=legs,
     )
 
 
@@ -73,31 +73,32 @@ def warhawk(army, shark_mouth=False):
 
 def radial_fighter(army, fixed_gear=False):
     return aircraft(army, FIGHTER - 2, BLUNT, PEAKED_FIN if fixed_gear else ROUND_FIN, tapered(77, 28, 54, 0.5, 0.12), (65, 40),
-                    nose(army, True), canopy(43, 25, 8.6, 6.4, 4), spatted_leg(army, 77, -24) if fixed_gear else "")
+                    nose(army, True), canopy(43, 25, 8.6, 6.4, 4), under=spatted_leg(army, 79, -18) if fixed_gear else "")
 
 
 def stubby_fighter(army, fixed_gear=False):
     return aircraft(army, FIGHTER - 12, BARREL, ROUND_FIN, tapered(80, 38, 60, 0.4, 0.08), (67, 42),
                     radial_nose(darker(army.wing_paint[0], 0.45), 13), open_cockpit(48, 13),
-                    spatted_leg(army, 80, -27) if fixed_gear else "")
+                    under=spatted_leg(army, 82, -22) if fixed_gear else "")
 
 
 def stuka(army, gun_pods=False):
-    pod = rod("62 -29h12", GUNMETAL, 3.6) + rod("74 -29h22", IRON, 1.2) if gun_pods else ""
+    pod = rod("58 -28h12", GUNMETAL, 3.6) + rod("70 -28h26", GUNMETAL, 1.5) if gun_pods else ""
     plan = "75 0 77 16 69 57Q63 61 57 57L49 16 51 0"
     return aircraft(
         army, TWO_SEATER + 2, SHARK, SQUARE_FIN, plan, (63, 43), inline_nose(SIGNAL_RED), canopy(39, 31, 8, 7, 5),
-        rod("40 13 30 17", IRON, 0.9), spatted_leg(army, 76, -24), pod, "" if gun_pods else bomb(92, -19, 17),
+        rod("40 13 30 17", IRON, 0.9), pod, under=spatted_leg(army, 78, -19) + ("" if gun_pods else bomb(42, -10.6, 20)),
         decals=patch(box(17, -9, 5, 20), SIGNAL_YELLOW) if gun_pods else "",
     )
 
 
 def attack_plane(army, radial=True, fixed_gear=False, gun_pods=False):
     """A single-engined bomber with a crew of two under a long canopy."""
-    store = rod("62 -24h12", GUNMETAL, 3.6) + rod("74 -24h22", IRON, 1.2) if gun_pods else bomb(86, -17, 22)
+    store = rod("62 -24h12", GUNMETAL, 3.6) + rod("74 -24h22", IRON, 1.2) if gun_pods else bomb(82, -12.6, 22)
     return aircraft(army, TWO_SEATER + 2, BLUNT if radial else SHARK, PEAKED_FIN, tapered(76, 30, 60, 0.45, 0.22), (61, 44),
                     nose(army, radial), canopy(36, 36, 8.4, 6.4, 6), rod("37 13 27 17", IRON, 0.9),
-                    spatted_leg(army, 75, -24) if fixed_gear else store)
+                    store if gun_pods else "",
+                    under=spatted_leg(army, 78, -18) if fixed_gear else "" if gun_pods else store)
 
 
 def sturmovik(army, gun_pods=False):
@@ -132,13 +133,13 @@ def fast_bomber(army, fin=SWEPT_FIN, radial=True, dorsal_turret=False):
 
 def wellington(army):
     lattice = seam("M".join(shape(x, -8, "l14 16m-14 0l14 -16") for x in spread(6, 76, 11)), 0.3)
-    return aircraft(army, BOMBER, SLAB, SWEPT_FIN, tapered(73, 26, 70, 0.36, 0.26), (60, 50), canopy(76, 14, 6.4, 4.6),
+    return aircraft(army, TWIN + 1, SLAB, SWEPT_FIN, tapered(73, 26, 70, 0.36, 0.26), (60, 50), canopy(76, 14, 6.4, 4.6),
                     turret(96, 1, 4, 0), turret(1, 1, 3.6, 180), engines=[(83, 19)], wing_y=0, decals=lattice)
 
 
 def twin_bomber(army, fin=OVAL_FINS, fixed_gear=False):
     return aircraft(army, BOMBER, SLAB if fixed_gear else CIGAR, fin, tapered(72, 29, 66, 0.45, 0.22), (58, 49),
-                    canopy(72, 16, 6.6, 5), turret(42, 8), spatted_leg(army, 78, -28) if fixed_gear else "",
+                    canopy(72, 16, 6.6, 5), turret(42, 8), under=spatted_leg(army, 74, -21) if fixed_gear else "",
                     engines=[(84, 20)], wing_y=3 if fixed_gear else 0, decals=glass_nose(88), engine_size=1.08)
 
 
@@ -147,8 +148,8 @@ def trimotor(army, transport=True):
     ribs = seam("M".join(shape(4, y, "H90") for y in spread(-6, 6, 7)), 0.3) + cabin_windows(42, 70, 6)
     hump = canopy(72, 14, 6.4, 4.6) if transport else skin(army, "48 6Q60 14 78 13L84 6") + canopy(74, 13, 6.4, 5)
     cowl = skin(army, "92 -6 98 -5.4Q101 0 98 5.4L92 6.4", shading="round") + propeller(100.6, 0, 11, size=1.8)
-    return aircraft(army, BOMBER, SLAB, SQUARE_FIN if transport else ROUND_FIN, tapered(77, 31, 68, 0.4, 0.32), (59, 50), hump,
-                    cowl, strutted_leg(80, -29) if transport else "", engines=[(85, 21)], wing_y=-5,
+    return aircraft(army, BOMBER - 2, SLAB, SQUARE_FIN if transport else ROUND_FIN, tapered(77, 31, 68, 0.4, 0.32), (59, 50), hump,
+                    cowl, under=strutted_leg(78, -27) if transport else "", engines=[(85, 21)], wing_y=-5,
                     decals=ribs if transport else "")
 
 

@@ -3,6 +3,8 @@
 A fuselage runs from its tail at x = 0 to its nose at x = 100. A wing is drawn in plan: y runs out along the span.
 """
 
+from math import copysign
+
 from kit.palette import INK, darker, lighter
 from kit.svg import group
 from units.armies import camouflage
@@ -13,7 +15,9 @@ from units.scene import in_the_air
 
 EDGE = 0.7
 #: How far a point of the near and of the far wing moves on the page for each step out along the span.
-NEAR, FAR = (-0.2, -0.56), (0.12, 0.5)
+NEAR, FAR = (-0.22, -0.58), (0.04, 0.6)
+#: The same from lower down, for wings above the fuselage, which would otherwise hide it.
+NEAR_HIGH, FAR_HIGH = (-0.4, -0.25), (0.26, 0.24)
 
 # Fuselages
 POINTED = "1 1 4 4.4 42 8.6 70 8Q88 7.6 95 4V-2.6Q88 -8 70 -8.4Q40 -8.4 4 -1.4"
@@ -60,7 +64,7 @@ def outboard(side, x, span, y=0):
 
 
 def wing(army, outline, side, y, *decals):
-    light = shadow("-20 0 120 0 120 110 -20 110", 0.16) if side is FAR else ""
+    light = shadow("-20 0 120 0 120 110 -20 110", 0.16) if side[1] > 0 else ""
     edge = at(-1.2, 0, line(outline, lighter(army.wing_paint[0], 0.45), 1.4, stroke_opacity=0.6))
     surface = skin(army, outline, edge, *decals, light, rim=0)
     return group(surface, transform=f"matrix(1 0 {side[0]} {side[1]} 0 {y})")
@@ -70,7 +74,7 @@ def marked_wing(army, outline, side, y, mark):
     """A main wing with its aileron and, at `mark` = (x, span), the national marking."""
     x, span = mark
     aileron = seam(shape(x - 9, span * 0.3, x - 5.6, span * 1.2, "M", x - 20, span * 0.62, x + 20, span * 0.62), 0.7)
-    marking = group(army.roundel, transform=f"translate({x} {span}) scale(5 {-6.4 if side is NEAR else 6.4})")
+    marking = group(army.roundel, transform=f"translate({x} {span}) scale(5 {copysign(6.8, side[1])})")
     return wing(army, outline, side, y, aileron, marking)
 
 
@@ -152,7 +156,7 @@ def aircraft(army, size, body, fin, plan, mark, *fittings, wing_y=-4, engines=()
     each wing. `lower_plan` makes it a biplane. `under` hangs behind the fuselage, `fittings` lie on top of it.
     """
     twin_fins = fin in (OVAL_FINS, SQUARE_FINS)
-    tailplane = tapered(17, 14, 19, 0.7, 0.2, 0 if twin_fins else 5)
+    tailplane = tapered(19, 14, 21, 0.65, 0.2, 0 if twin_fins else 5)
 
     def engines_on(side):
         nacelles = [nacelle(army, *outboard(side, x, span, wing_y - 1), radial, engine_size) for x, span in engines]
@@ -163,11 +167,12 @@ def aircraft(army, size, body, fin, plan, mark, *fittings, wing_y=-4, engines=()
 
     belly = patch("-5 -1.6Q40 -4.6 105 -3V-20H-5", army.belly)
     fuselage = skin(army, body, belly, decals, at(31, 1.2, army.roundel, scale=4.4), shading="round", rim=1.1)
-    lower = [wing(army, lower_plan, side, -7) if lower_plan else "" for side in (FAR, NEAR)]
-    near_wing = [marked_wing(army, plan, NEAR, wing_y, mark), engines_on(NEAR)]
     on_top = wing_y > 8
+    near, far = (NEAR_HIGH, FAR_HIGH) if on_top else (NEAR, FAR)
+    lower = [wing(army, lower_plan, side, -7) if lower_plan else "" for side in (far, near)]
+    near_wing = [marked_wing(army, plan, near, wing_y, mark), engines_on(NEAR)]
     pieces = [
-        lower[0], fin_on(FAR), wing(army, tailplane, FAR, 2), marked_wing(army, plan, FAR, wing_y, mark), engines_on(FAR),
+        lower[0], fin_on(FAR), wing(army, tailplane, FAR, 2), marked_wing(army, plan, far, wing_y, mark), engines_on(FAR),
         "" if twin_fins else skin(army, fin, seam("5.5 0v26", 0.6)), under, fuselage,
         wing(army, tailplane, NEAR, 2), fin_on(NEAR), lower[1],
         [fittings, near_wing] if on_top else [near_wing, fittings],
@@ -177,5 +182,5 @@ def aircraft(army, size, body, fin, plan, mark, *fittings, wing_y=-4, engines=()
 
 def struts(x, span, top, bottom=-7):
     """The struts between the near wings of a biplane."""
-    (left, high), (_, low) = outboard(NEAR, x, span, top), outboard(NEAR, x, span, bottom)
-    return rod(shape(left - 7, low, left - 3, high, left + 1, low, left + 5, high), WHITE, 0.8)
+    (left, high), (_, low) = outboard(NEAR_HIGH, x, span, top), outboard(NEAR_HIGH, x, span, bottom)
+    return rod(shape(left - 8, low, left - 3, high, left + 1, low, left + 6, high), WHITE, 1.1)

@@ -66,6 +66,7 @@ class Army:
     belly: str
     roundel: str
     sea_paint: tuple[str, ...]
+    navy: str = ""
     pattern: tuple[str, ...] = BANDS
     coat: bool = False
 
@@ -94,7 +95,7 @@ GERMANY = Army(
     paint=("#747e88",), badge=BEAM_CROSS,
     tunic="#717c6c", trousers="#666c70", leggings="#2c2b2a", webbing="#33302c", helmet="flared", helmet_colour="#5b6466",
     wing_paint=("#74847a", "#4d5d56"), belly="#b4cad3", roundel=BEAM_CROSS, pattern=SPLINTERS,
-    sea_paint=("#a3adb4", "#5f6a74"),
+    sea_paint=("#a3adb4", "#5f6a74"), navy="german",
 )
 ITALY = Army(
     paint=("#c4a868", "#77804c", "#96603c"), badge=COMPANY_FLASH,
@@ -111,7 +112,7 @@ BRITAIN = Army(
     paint=("#a89865", "#6a6843"), badge=ARMOUR_FLASH,
     tunic="#9a7f4e", trousers="#91774a", leggings="#c2b586", webbing="#cbbf92", helmet="dish", helmet_colour="#736f48",
     wing_paint=("#9b7c50", "#5b6a43"), belly="#c5d2b9", roundel=BRITISH_ROUNDEL,
-    sea_paint=("#c6cdcd", "#6f93a8", "#8b9a98"),
+    sea_paint=("#c6cdcd", "#6f93a8", "#8b9a98"), navy="british",
 )
 FRANCE = Army(
     paint=("#85935f", "#c5ad6c", "#7b583c"), badge=FRENCH_ROUNDEL,
@@ -133,12 +134,12 @@ NETHERLANDS = replace(BRITAIN, wing_paint=("#b5a878", "#5f7048", "#6d4e38"), rou
 USA = Army(
     paint=("#807a4b",), badge=five_points(1.25, WHITE),
     tunic="#b0a474", trousers="#7e6945", leggings="#bdb183", webbing="#7f7d50", helmet="bowl", helmet_colour="#676b41",
-    wing_paint=("#7f7a4d",), belly="#aeb3b3", roundel=AMERICAN_STAR, sea_paint=("#9eabb8",),
+    wing_paint=("#7f7a4d",), belly="#aeb3b3", roundel=AMERICAN_STAR, sea_paint=("#9eabb8",), navy="american",
 )
 SOVIET_UNION = Army(
     paint=("#5f8050",), badge=RED_STAR,
     tunic="#a3935a", trousers="#85794c", leggings="#2c2b2a", webbing="#6a452a", helmet="tall", helmet_colour="#54714a",
-    wing_paint=("#64894f", "#38463a"), belly="#9fc8dc", roundel=RED_STAR, sea_paint=("#93a5a0",),
+    wing_paint=("#64894f", "#38463a"), belly="#9fc8dc", roundel=RED_STAR, sea_paint=("#93a5a0",), navy="soviet",
 )
 
 # Paint of the later campaigns.

@@ -107,7 +107,7 @@ def panzer_3(army, reach=13, bore=1.1, ace=False):
 
 
 def panzer_4(army, long_gun=False):
-    main_gun = gun(army, 41, 25, 27, 1.4, brake=True) if long_gun else gun(army, 41, 25, 10, 2.3)
+    main_gun = gun(army, 41, 25, 26, 1.4, brake=True) if long_gun else gun(army, 41, 25, 10, 2.3)
     return vehicle(
         59, aerial(45, 20, 15), army.plate("13 23 13 28.4 20 29 20 22"), cupola(army, 19.5, 30, 7.4, 3.2), main_gun,
         army.plate("18 20.5 20 30 33 30 40.4 28.4 41.6 20.5", hatch(24, 22.4, 4, 5.4), hatch(28, 22.4, 4, 5.4), visor(35, 26)),
@@ -125,7 +125,7 @@ def neubaufahrzeug(army):
         return army.plate(f"{x} 19 {x + 1} 24.6 {x + 8} 24.6 {x + 9.4} 19", visor(x + 3, 22))
 
     return vehicle(
-        66, machine_gun(13, 22, 7, 180), small_turret(11), machine_gun(55, 22, 7), small_turret(47), cupola(army, 23, 34, 7, 3),
+        68, machine_gun(13, 22, 7, 180), small_turret(11), machine_gun(55, 22, 7), small_turret(47), cupola(army, 23, 34, 7, 3),
         gun(army, 43, 29, 12, 2.2), army.plate("21 23 23 34 37 34 43 32 44 23", hatch(26, 25.6, 6, 6), army.mark(37, 28.6, 2.3)),
         army.plate("2 10 2 19.4 21 19.4 22 23.6 45 23.6 46 19.4 59 19.4 66 14 62 7"),
         tracks(army, (5, 10, 4), (61, 11, 3.6), spread(12, 53, 10), 2.1),
@@ -137,12 +137,12 @@ def neubaufahrzeug(army):
 def tiger(army):
     return vehicle(
         63, aerial(6, 22, 15), army.plate("13 25 13 31.6 20 32 20 24"), cupola(army, 20, 33, 8, 3.2),
-        gun(army, 44, 27.6, 31, 1.9, brake=True, mantlet=4.4),
+        gun(army, 44, 27.6, 25, 2.1, brake=True, mantlet=4.4),
         army.plate("17.5 22 17.5 33 36 33 44 31.6 44 22", seam("22 33V22"), spare_links(25, 25, 9), visor(37, 29)),
         rod("0.4 12V23", IRON, 2), machine_gun(55, 19, 4), army.plate("2 8 6 5 58 5 63 11 62.6 15 2 15"),
         tracks(army, (6, 7.6, 3.6), (58, 9, 4.2), spread(13, 50, 8), 4.8, overlap=True),
         army.plate("1.6 14 1.6 22.6 55 22.6 55.8 14", army.mark(30, 18.8, 2.5), line("6 20Q14 17 24 19.6", INK, 0.6), tools(39, 19)),
-        army.plate("1 12.4 2 15.2 57 15.2 64 13 63.6 11.8 57 12.4", seam("15 12v3m14 0v-3m14 0v3")), overhang=12,
+        army.plate("1 12.4 2 15.2 57 15.2 64 13 63.6 11.8 57 12.4", seam("15 12v3m14 0v-3m14 0v3")), overhang=6,
     )
 
 

@@ -7,11 +7,16 @@ from units.parts import GUNMETAL, IRON, TIMBER, at, barrel, box, disc, flat, joi
 from units.scene import on_land
 from units.soldiers import soldier
 
-CREW = 0.8
+CREW = 0.76
+
+
+def enlarged(*pieces, width):
+    """A small gun, brought closer."""
+    return on_land(at(-2, 0, pieces, scale=1.15), width=width * 1.15)
 
 
 def loader(army, x):
-    return at(x, -3, soldier(army, men.SERVING, men.SHELL), scale=CREW)
+    return at(x, 3, soldier(army, men.SERVING, men.SHELL), scale=CREW)
 
 
 def observer(army, x):
@@ -48,10 +53,10 @@ def ordnance(army, x, y, length, bore, turn, brake=False, recuperator=False):
 
 def field_gun(army, wheel, length, bore=4, brake=False, recuperator=False, shield=38):
     plate = steel(army, shape(10, 12, 15, 12, 14, 26, 8, shield, 1, shield + 1, 8, 25), rivets(f"12 14 11.4 26 5 {shield}", 3))
-    return on_land(
-        trail(army, 4, 15, -48), steel(army, "-4 14 -1 28 8 28 10 14"), ordnance(army, 4, 27, length, bore, 20, brake, recuperator),
+    return enlarged(
+        loader(army, -29), trail(army, 4, 15, -40), steel(army, "-4 14 -1 28 8 28 10 14"), ordnance(army, 4, 27, length, bore, 20, brake, recuperator),
         plate if shield else "", handwheel(-6, 20), gun_wheel(army, wheel, 7, 14 if wheel != "tyre" else 12.4),
-        loader(army, -34), width=100,
+        width=88,
     )
 
 
@@ -68,9 +73,10 @@ def heavy_gun(army, wheel, length, bore=6, turn=33, brake=False):
 
 def anti_tank_gun(army, length, bore=2.4, brake=False, wheel="tyre", shield=30):
     plate = steel(army, shape(0, 6, 8, 6, 7, 17, -2, shield, -13, shield + 1, -4, 17), rivets(f"4 8 3 17 -6 {shield - 1}", 3))
-    return on_land(
-        trail(army, -6, 10, -50, 4), ordnance(army, -2, 20, length, bore, 2, brake), plate,
-        gun_wheel(army, wheel, -2, 10), at(-33, -3, soldier(army, men.KNEELING, men.BINOCULARS), scale=CREW), width=96,
+    return enlarged(
+        at(-27, 2, soldier(army, men.KNEELING, men.BINOCULARS), scale=CREW), trail(army, -6, 10, -42, 4),
+        ordnance(army, -6, 20, length - 3, bore, 2, brake), plate,
+        gun_wheel(army, wheel, -2, 10), width=84,
     )
 
 
@@ -88,7 +94,7 @@ def light_flak(army, barrels=1, length=44, shield=False, wheels=False):
     gunner = at(-19, 19, soldier(army.dressed(coat=False), men.SEATED), scale=CREW)
     plate = steel(army, "10 11 17 11 15 28 5 42 -1 42 9 27") if shield else ""
     running = [tyre(x, 8, army.colour) for x in (-27, 27)] if wheels else ""
-    return on_land(platform(army, 44 if wheels else 32), running, steel(army, "-22 10 -22 17 -8 17 -5 30 6 30 11 10"),
+    return enlarged(platform(army, 44 if wheels else 32), running, steel(army, "-22 10 -22 17 -8 17 -5 30 6 30 11 10"),
                    at(1, 30, tubes, body, turn=44), plate, handwheel(1, 19), gunner, width=90 if wheels else 72)
 
 

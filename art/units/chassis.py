@@ -7,7 +7,7 @@ from units.parts import (CANVAS, GUNMETAL, IRON, RUBBER, WOOD, at, barrel, box, 
                          shadow, shape, solid, spread)
 from units.scene import on_land
 
-WIDEST = 114
+WIDEST = 113
 TRACK = "#6a655c"
 RUST = "#7c5339"
 
@@ -145,7 +145,7 @@ def machine_gun(x, y, length=5, turn=0):
 
 
 def aerial(x, y, height=12):
-    return line(shape(x, y, x - height * 0.14, y + height), INK, 0.4)
+    return line(shape(x, y, x - height * 0.12, y + height * 0.85), INK, 0.3)
 
 
 def exhaust(x, y, length=6):

@@ -102,7 +102,10 @@ def german():
 
 
 def italian():
-    return {1: foot.rifle_section(ITALY), 10: wheeled.autoblinda(ITALY), 24: air.trimotor(ITALY, transport=False)}
+    return {
+        1: foot.rifle_section(ITALY), 2: foot.assault_team(ITALY), 10: wheeled.autoblinda(ITALY),
+        20: air.attack_plane(ITALY), 24: air.trimotor(ITALY, transport=False),
+    }
 
 
 def slovak():
@@ -128,7 +131,8 @@ def british():
         382: guns.field_gun(army, "tyre", 44, brake=True, shield=42),
         392: guns.heavy_gun(army, "tyre", 58, 5),
         403: guns.anti_tank_gun(desert, 55, 2.8, brake=True, shield=28),
-        552: ships.submarine(army, late=True),
+        552: ships.submarine(army, late=True), 502: ships.light_cruiser(army, late=True),
+        3501: air.hurricane(FRANCE), 3502: air.sleek_fighter(FRANCE), 2519: air.radial_fighter(FRANCE.winged(SILVER), fixed_gear=True),
         18: air.high_wing(army), 21: air.airliner(army),
         19: air.biplane(prewar, radial=True, spats=False), 291: air.hurricane(army), 292: air.spitfire(army),
         294: air.spitfire(grey, cannon=True), 5019: air.spitfire(grey, cannon=True, cowl=SIGNAL_RED),
@@ -158,7 +162,7 @@ def polish():
 
 
 def norwegian():
-    return {1: foot.rifle_section(NORWAY)}
+    return {1: foot.rifle_section(NORWAY), 4: foot.mountain_troops(NORWAY, winter=True)}
 
 
 def american():

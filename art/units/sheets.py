@@ -17,8 +17,8 @@ FRAME_PIXELS = 60
 #: A dark line round all figures at once: their blurred silhouette, made solid again.
 OUTLINE = element(
     "filter",
-    element("feGaussianBlur", in_="SourceAlpha", stdDeviation=0.75),
-    element("feColorMatrix", values="0 0 0 0 0.08  0 0 0 0 0.09  0 0 0 0 0.09  0 0 0 5.5 -0.35"),
+    element("feGaussianBlur", in_="SourceAlpha", stdDeviation=0.7),
+    element("feColorMatrix", values="0 0 0 0 0.08  0 0 0 0 0.09  0 0 0 0 0.09  0 0 0 5 -0.6"),
     element("feComposite", in_="SourceGraphic"),
     id="outline", filterUnits="userSpaceOnUse", x=0, y=0, width=COLUMNS * FRAME, height=ROWS * FRAME,
     color_interpolation_filters="sRGB",
