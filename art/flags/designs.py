@@ -148,7 +148,9 @@ def baltic_states(width):
 
 
 def portugal(width):
-    arms = circle(0, 0, 13, stroke=YELLOW, stroke_width=4) + place(shield(WHITE, circle(0, 0, 3, NAVY), border=RED), y=-1)
+    arms = circle(0, 0, 13, stroke=YELLOW, stroke_width=4) + place(
+        shield(WHITE, circle(0, 0, 3, NAVY), border=RED), y=-1
+    )
     return charged(pales(DARK_GREEN, DARK_GREEN, RED, RED, RED), arms, across=0.4)(width)
 
 

@@ -13,8 +13,9 @@ FOLDS = [(0, SHADOW, 0.2), (0.12, LIGHT, 0.1), (0.27, SHADOW, 0.02), (0.38, SHAD
 FOLDS += [(0.66, SHADOW, 0.02), (0.76, SHADOW, 0.22), (0.9, LIGHT, 0.07), (1, SHADOW, 0.2)]
 DEFS = (
     element("clipPath", circle(RADIUS, RADIUS, RADIUS, INK), id="disc")
-    + radial_gradient("dome", [(0, LIGHT, 0.22), (0.5, LIGHT, 0), (0.75, SHADOW, 0.05), (1, SHADOW, 0.35)],
-                      cx=0.38, cy=0.3, r=0.75)
+    + radial_gradient(
+        "dome", [(0, LIGHT, 0.22), (0.5, LIGHT, 0), (0.75, SHADOW, 0.05), (1, SHADOW, 0.35)], cx=0.38, cy=0.3, r=0.75
+    )
     + linear_gradient("folds", FOLDS, x2=1, y2=0.22)
 )
 

@@ -44,13 +44,43 @@ def tapered(lead, chord, span, tip=0.5, sweep=0.25, rounding=6):
     """A wing with its leading edge at `lead`; `tip` and `sweep` are shares of the root chord."""
     front = lead - chord * sweep
     back, neck = front - chord * tip, span - rounding
-    return shape(lead, 0, front, neck, "C", front - 0.5, span + rounding / 3, back + 1, span + rounding / 3, back, neck,
-                 "L", lead - chord, 0)
+    return shape(
+        lead,
+        0,
+        front,
+        neck,
+        "C",
+        front - 0.5,
+        span + rounding / 3,
+        back + 1,
+        span + rounding / 3,
+        back,
+        neck,
+        "L",
+        lead - chord,
+        0,
+    )
 
 
 def elliptical(lead, chord, span):
-    return shape(lead, 0, "C", lead, span * 0.5, lead - 3, span * 0.92, lead - chord * 0.38, span,
-                 "C", lead - chord * 0.8, span * 0.88, lead - chord, span * 0.45, lead - chord, 0)
+    return shape(
+        lead,
+        0,
+        "C",
+        lead,
+        span * 0.5,
+        lead - 3,
+        span * 0.92,
+        lead - chord * 0.38,
+        span,
+        "C",
+        lead - chord * 0.8,
+        span * 0.88,
+        lead - chord,
+        span * 0.45,
+        lead - chord,
+        0,
+    )
 
 
 def skin(army, outline, *decals, **style):
@@ -80,8 +110,20 @@ def marked_wing(army, outline, side, y, mark):
 
 def propeller(x, y, radius=14, spinner=IRON, size=4):
     blur = blot(x + 1, y, 1.5, radius, "#d9dcd6") + blot(x + 1, y, 0.7, radius * 0.72, "#8d9290")
-    cone = shape(x, y - size, "Q", x + size * 1.3, y - size * 0.7, x + size * 1.8, y, "Q", x + size * 1.3, y + size * 0.7,
-                 x, y + size)
+    cone = shape(
+        x,
+        y - size,
+        "Q",
+        x + size * 1.3,
+        y - size * 0.7,
+        x + size * 1.8,
+        y,
+        "Q",
+        x + size * 1.3,
+        y + size * 0.7,
+        x,
+        y + size,
+    )
     return blur + solid(cone, spinner, shading="round", edge=EDGE)
 
 
@@ -93,7 +135,8 @@ def inline_nose(spinner=IRON):
 def radial_nose(colour, radius=9.4):
     cowl = shape(82, -radius, 91, -radius, "Q", 96, -radius, 96, 0, "Q", 96, radius, 91, radius, "L", 82, radius)
     return solid(cowl, colour, seam(shape(85, -radius, "v", 2 * radius), 0.7), shading="round", edge=EDGE) + propeller(
-        96.5, 0, 15, size=2.2)
+        96.5, 0, 15, size=2.2
+    )
 
 
 def glazing(outline, *frames):
@@ -121,12 +164,16 @@ def cabin_windows(first, last, count, y=1.6):
 
 
 def turret(x, y, radius=4, turn=160):
-    return at(x, y + 1, rod("0 0 10 0", IRON, 0.7), turn=turn) + glazing(oval(x, y, radius, radius), shape(x, y - 5, "v10"))
+    return at(x, y + 1, rod(shape(0, 0, radius * 2, 0), IRON, 0.7), turn=turn) + glazing(
+        oval(x, y, radius, radius), shape(x, y - 5, "v10")
+    )
 
 
 def bomb(x, y, length=18):
     body = "-8 0.8Q-2 3 3 2.8Q8 2.4 9 0Q8 -2.4 3 -2.8Q-2 -3 -8 -0.8"
-    return at(x, y, flat("-10 3 -6 2.6 -4 0 -6 -2.6 -10 -3", IRON), solid(body, GUNMETAL, shading="round"), scale=length / 18)
+    return at(
+        x, y, flat("-10 3 -6 2.6 -4 0 -6 -2.6 -10 -3", IRON), solid(body, GUNMETAL, shading="round"), scale=length / 18
+    )
 
 
 def spatted_leg(army, x, y):
@@ -143,13 +190,31 @@ def nacelle(army, x, y, radial, size):
         body = skin(army, "-22 0Q-12 4.6 -3 4.8V-4.8Q-12 -5.4 -22 0", shading="round")
         cowl = solid("-5 -5 0 -5Q3 -5 3 0T0 5H-5", darker(army.wing_paint[0], 0.3), shading="round", edge=EDGE)
         return at(x, y, body, cowl, propeller(3, 0, 10, size=1.7), scale=size)
-    body = skin(army, "-23 0Q-12 4.6 -2 4L3 2.6V-2.6Q1 -6 -6 -5.6Q-14 -5 -23 0", line("-8 1.4h7", "#4a352a", 1.2),
-                shading="round")
+    body = skin(
+        army,
+        "-23 0Q-12 4.6 -2 4L3 2.6V-2.6Q1 -6 -6 -5.6Q-14 -5 -23 0",
+        line("-8 1.4h7", "#4a352a", 1.2),
+        shading="round",
+    )
     return at(x, y, body, propeller(3, 0, 10, size=2.5), scale=size)
 
 
-def aircraft(army, size, body, fin, plan, mark, *fittings, wing_y=-4, engines=(), radial=True, engine_size=1,
-             decals="", under="", lower_plan=None):
+def aircraft(
+    army,
+    size,
+    body,
+    fin,
+    plan,
+    mark,
+    *fittings,
+    wing_y=-4,
+    engines=(),
+    radial=True,
+    engine_size=1,
+    decals="",
+    under="",
+    lower_plan=None,
+):
     """An aircraft `size` long in its frame.
 
     `plan` is its wing at the height `wing_y`, `mark` the place of the marking on it, and `engines` are (x, span) on
@@ -172,9 +237,17 @@ def aircraft(army, size, body, fin, plan, mark, *fittings, wing_y=-4, engines=()
     lower = [wing(army, lower_plan, side, -7) if lower_plan else "" for side in (far, near)]
     near_wing = [marked_wing(army, plan, near, wing_y, mark), engines_on(NEAR)]
     pieces = [
-        lower[0], fin_on(FAR), wing(army, tailplane, FAR, 2), marked_wing(army, plan, far, wing_y, mark), engines_on(FAR),
-        "" if twin_fins else skin(army, fin, seam("5.5 0v26", 0.6)), under, fuselage,
-        wing(army, tailplane, NEAR, 2), fin_on(NEAR), lower[1],
+        lower[0],
+        fin_on(FAR),
+        wing(army, tailplane, FAR, 2),
+        marked_wing(army, plan, far, wing_y, mark),
+        engines_on(FAR),
+        "" if twin_fins else skin(army, fin, seam("5.5 0v26", 0.6)),
+        under,
+        fuselage,
+        wing(army, tailplane, NEAR, 2),
+        fin_on(NEAR),
+        lower[1],
         [fittings, near_wing] if on_top else [near_wing, fittings],
     ]
     return in_the_air(at(-size / 2, 0, pieces, scale=size / 100), width=size)

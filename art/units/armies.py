@@ -41,8 +41,12 @@ FRENCH_ROUNDEL = roundel((1, SIGNAL_RED), (0.68, WHITE), (0.36, "#4a7fc0"))
 ITALIAN_ROUNDEL = roundel((1, SIGNAL_RED), (0.68, WHITE), (0.36, "#2f8049"))
 AMERICAN_STAR = roundel((1.1, SIGNAL_BLUE)) + five_points(1.05, WHITE)
 RED_STAR = five_points(1.45, WHITE) + five_points(1.08, SIGNAL_RED)
-CHEQUERS = patch(box(-1, -1, 2, 2), SIGNAL_RED) + patch(box(0, 0, 0.8, 0.8), WHITE) + patch(box(-0.8, -0.8, 0.8, 0.8), WHITE)
-NORWEGIAN_STRIPES = join(patch(box(-w, -1, 2 * w, 2), c) for w, c in ((1, SIGNAL_RED), (0.5, WHITE), (0.25, SIGNAL_BLUE)))
+CHEQUERS = (
+    patch(box(-1, -1, 2, 2), SIGNAL_RED) + patch(box(0, 0, 0.8, 0.8), WHITE) + patch(box(-0.8, -0.8, 0.8, 0.8), WHITE)
+)
+NORWEGIAN_STRIPES = join(
+    patch(box(-w, -1, 2 * w, 2), c) for w, c in ((1, SIGNAL_RED), (0.5, WHITE), (0.25, SIGNAL_BLUE))
+)
 DOUBLE_CROSS = path("M0 -1V1M-0.45 0.5H0.45M-0.7 -0.05H0.7", stroke=WHITE, stroke_width=0.32)
 SLOVAK_CROSS = cross(0.9, 1, WHITE) + cross(0.5, 0.9, SIGNAL_BLUE) + dot(0, 0, 0.4, SIGNAL_RED)
 ORANGE_TRIANGLE = patch("-1.3 1 1.3 1 0 -1.3", BLACK) + patch("-0.9 0.76 0.9 0.76 0 -0.84", "#ee8f2e")
@@ -92,54 +96,137 @@ class Army:
 
 
 GERMANY = Army(
-    paint=("#747e88",), badge=BEAM_CROSS,
-    tunic="#717c6c", trousers="#666c70", leggings="#2c2b2a", webbing="#33302c", helmet="flared", helmet_colour="#5b6466",
-    wing_paint=("#74847a", "#4d5d56"), belly="#b4cad3", roundel=BEAM_CROSS, pattern=SPLINTERS,
-    sea_paint=("#a3adb4", "#5f6a74"), navy="german",
+    paint=("#7f8993",),
+    badge=BEAM_CROSS,
+    tunic="#7c8876",
+    trousers="#666c70",
+    leggings="#2c2b2a",
+    webbing="#33302c",
+    helmet="flared",
+    helmet_colour="#5b6466",
+    wing_paint=("#7f9084", "#55665e"),
+    belly="#b4cad3",
+    roundel=BEAM_CROSS,
+    pattern=SPLINTERS,
+    sea_paint=("#a3adb4", "#5f6a74"),
+    navy="german",
 )
 ITALY = Army(
-    paint=("#c4a868", "#77804c", "#96603c"), badge=COMPANY_FLASH,
-    tunic="#849078", trousers="#7b8670", leggings="#626c58", webbing="#555d48", helmet="pot", helmet_colour="#69755c",
-    wing_paint=("#cdb070", "#6f7d48", "#94643e"), belly="#c4c8c4", roundel=ITALIAN_ROUNDEL,
+    paint=("#c4a868", "#77804c", "#96603c"),
+    badge=COMPANY_FLASH,
+    tunic="#849078",
+    trousers="#7b8670",
+    leggings="#626c58",
+    webbing="#555d48",
+    helmet="pot",
+    helmet_colour="#69755c",
+    wing_paint=("#cdb070", "#6f7d48", "#94643e"),
+    belly="#c4c8c4",
+    roundel=ITALIAN_ROUNDEL,
     sea_paint=("#c0c5c6", "#6d767e"),
 )
 SLOVAKIA = Army(
-    paint=("#7c8555", "#b89f62", "#6d5238"), badge=DOUBLE_CROSS,
-    tunic="#90855a", trousers="#857b54", leggings="#6b6244", webbing="#5c3f28", helmet="pot", helmet_colour="#5d6a78",
-    wing_paint=("#7f8455",), belly="#bcc6c8", roundel=SLOVAK_CROSS, sea_paint=GERMANY.sea_paint,
+    paint=("#7c8555", "#b89f62", "#6d5238"),
+    badge=DOUBLE_CROSS,
+    tunic="#90855a",
+    trousers="#857b54",
+    leggings="#6b6244",
+    webbing="#5c3f28",
+    helmet="pot",
+    helmet_colour="#5d6a78",
+    wing_paint=("#7f8455",),
+    belly="#bcc6c8",
+    roundel=SLOVAK_CROSS,
+    sea_paint=GERMANY.sea_paint,
 )
 BRITAIN = Army(
-    paint=("#a89865", "#6a6843"), badge=ARMOUR_FLASH,
-    tunic="#9a7f4e", trousers="#91774a", leggings="#c2b586", webbing="#cbbf92", helmet="dish", helmet_colour="#736f48",
-    wing_paint=("#9b7c50", "#5b6a43"), belly="#c5d2b9", roundel=BRITISH_ROUNDEL,
-    sea_paint=("#c6cdcd", "#6f93a8", "#8b9a98"), navy="british",
+    paint=("#a89865", "#6a6843"),
+    badge=ARMOUR_FLASH,
+    tunic="#9a7f4e",
+    trousers="#91774a",
+    leggings="#c2b586",
+    webbing="#cbbf92",
+    helmet="dish",
+    helmet_colour="#736f48",
+    wing_paint=("#9b7c50", "#5b6a43"),
+    belly="#c5d2b9",
+    roundel=BRITISH_ROUNDEL,
+    sea_paint=("#c6cdcd", "#6f93a8", "#8b9a98"),
+    navy="british",
 )
 FRANCE = Army(
-    paint=("#85935f", "#c5ad6c", "#7b583c"), badge=FRENCH_ROUNDEL,
-    tunic="#9b8b55", trousers="#8a7c4e", leggings="#766a44", webbing="#6d4426", helmet="crested", helmet_colour="#617182",
-    wing_paint=("#8496a2", "#66764c", "#7b5d42"), belly="#c3ccd0", roundel=FRENCH_ROUNDEL,
-    sea_paint=("#aebbc6",), coat=True,
+    paint=("#85935f", "#c5ad6c", "#7b583c"),
+    badge=FRENCH_ROUNDEL,
+    tunic="#9b8b55",
+    trousers="#8a7c4e",
+    leggings="#766a44",
+    webbing="#6d4426",
+    helmet="crested",
+    helmet_colour="#617182",
+    wing_paint=("#8496a2", "#66764c", "#7b5d42"),
+    belly="#c3ccd0",
+    roundel=FRENCH_ROUNDEL,
+    sea_paint=("#aebbc6",),
+    coat=True,
 )
 POLAND = Army(
-    paint=("#b3a46e", "#6b7848", "#74523a"), badge="",
-    tunic="#86804e", trousers="#7b7549", leggings="#3b3129", webbing="#6d4426", helmet="square cap",
-    helmet_colour="#7b7549", wing_paint=("#86814f",), belly="#aec8d4", roundel=CHEQUERS, sea_paint=("#aab4b8",),
+    paint=("#b3a46e", "#6b7848", "#74523a"),
+    badge="",
+    tunic="#86804e",
+    trousers="#7b7549",
+    leggings="#3b3129",
+    webbing="#6d4426",
+    helmet="square cap",
+    helmet_colour="#7b7549",
+    wing_paint=("#86814f",),
+    belly="#aec8d4",
+    roundel=CHEQUERS,
+    sea_paint=("#aab4b8",),
 )
 NORWAY = Army(
-    paint=("#7d8b7c",), badge=NORWEGIAN_STRIPES,
-    tunic="#76887e", trousers="#6b7c74", leggings="#d8d4c4", webbing="#6d4426", helmet="ski cap", helmet_colour="#66786f",
-    wing_paint=("#c2c6c4",), belly="#d3d6d3", roundel=NORWEGIAN_STRIPES, sea_paint=("#9ba7ac",),
+    paint=("#7d8b7c",),
+    badge=NORWEGIAN_STRIPES,
+    tunic="#76887e",
+    trousers="#6b7c74",
+    leggings="#d8d4c4",
+    webbing="#6d4426",
+    helmet="ski cap",
+    helmet_colour="#66786f",
+    wing_paint=("#c2c6c4",),
+    belly="#d3d6d3",
+    roundel=NORWEGIAN_STRIPES,
+    sea_paint=("#9ba7ac",),
 )
 NETHERLANDS = replace(BRITAIN, wing_paint=("#b5a878", "#5f7048", "#6d4e38"), roundel=ORANGE_TRIANGLE)
 USA = Army(
-    paint=("#807a4b",), badge=five_points(1.25, WHITE),
-    tunic="#b0a474", trousers="#7e6945", leggings="#bdb183", webbing="#7f7d50", helmet="bowl", helmet_colour="#676b41",
-    wing_paint=("#7f7a4d",), belly="#aeb3b3", roundel=AMERICAN_STAR, sea_paint=("#9eabb8",), navy="american",
+    paint=("#8c8451",),
+    badge=five_points(1.25, WHITE),
+    tunic="#b0a474",
+    trousers="#7e6945",
+    leggings="#bdb183",
+    webbing="#7f7d50",
+    helmet="bowl",
+    helmet_colour="#676b41",
+    wing_paint=("#8b8453",),
+    belly="#aeb3b3",
+    roundel=AMERICAN_STAR,
+    sea_paint=("#9eabb8",),
+    navy="american",
 )
 SOVIET_UNION = Army(
-    paint=("#5f8050",), badge=RED_STAR,
-    tunic="#a3935a", trousers="#85794c", leggings="#2c2b2a", webbing="#6a452a", helmet="tall", helmet_colour="#54714a",
-    wing_paint=("#64894f", "#38463a"), belly="#9fc8dc", roundel=RED_STAR, sea_paint=("#93a5a0",), navy="soviet",
+    paint=("#6b8a55",),
+    badge=RED_STAR,
+    tunic="#a3935a",
+    trousers="#85794c",
+    leggings="#2c2b2a",
+    webbing="#6a452a",
+    helmet="tall",
+    helmet_colour="#54714a",
+    wing_paint=("#6e9154", "#3d4b3d"),
+    belly="#9fc8dc",
+    roundel=RED_STAR,
+    sea_paint=("#93a5a0",),
+    navy="soviet",
 )
 
 # Paint of the later campaigns.

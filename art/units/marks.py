@@ -30,7 +30,9 @@ def health_bar(step):
 def health_ring(step):
     angle = 2 * pi * min(step / STEPS, 0.9999)
     arc = f"M12 1.7A10.3 10.3 0 {int(angle > pi)} 1 {12 + 10.3 * sin(angle):.3f} {12 - 10.3 * cos(angle):.3f}"
-    track = circle(12, 12, 10.3, stroke=INK, stroke_width=3) + circle(12, 12, 10.3, stroke=SLATE_LIGHT, stroke_width=1.8)
+    track = circle(12, 12, 10.3, stroke=INK, stroke_width=3) + circle(
+        12, 12, 10.3, stroke=SLATE_LIGHT, stroke_width=1.8
+    )
     return track + path(arc, stroke=health_colour(step), stroke_width=1.8)
 
 
@@ -57,15 +59,20 @@ def morale_marks():
 
 
 def fuel_can(colour):
-    can = path("M2.4 3.6L4.4 1.6H9Q9.7 1.6 9.7 2.3V10.2Q9.7 11 9 11H3.1Q2.4 11 2.4 10.2Z", colour, stroke=INK,
-               stroke_width=0.8, stroke_linejoin="round")
+    can = path(
+        "M2.4 3.6L4.4 1.6H9Q9.7 1.6 9.7 2.3V10.2Q9.7 11 9 11H3.1Q2.4 11 2.4 10.2Z",
+        colour,
+        stroke=INK,
+        stroke_width=0.8,
+        stroke_linejoin="round",
+    )
     pressing = stroke("M4 5.3L8.1 9.5M8.1 5.3L4 9.5", INK, 0.6, opacity=0.7) + rect(5.2, 6.5, 1.7, 1.8, colour)
     return stroke("M3.3 2.6L2.3 1.6", INK, 1.7) + can + stroke("M5.6 3.1H8.3", INK, 0.9) + pressing
 
 
 def fuel_marks():
-    """A full tank needs no mark."""
-    return ["", fuel_can(WORN), fuel_can(LOW), fuel_can(CRITICAL)]
+    """Enough (on the map, where it needs no mark), enough (in the unit bar), low and critical."""
+    return ["", fuel_can(GOOD), fuel_can(LOW), fuel_can(CRITICAL)]
 
 
 def metal(level):
@@ -86,8 +93,17 @@ def level_badge(level):
     count = (level - 1) % CHEVRONS_PER_METAL + 1
     plate = rect(1, 1, 38, 18, SLATE_DARK, rx=3, stroke=metal(level), stroke_width=0.9)
     chevrons = place(honor_chevrons(level), x=7.5, y=2 - (CHEVRONS_PER_METAL - count) * 1.6, scale=1.22)
-    figure = element("text", str(level), x=26, y=15.2, fill=PAPER, font_family="Bebas Neue", font_weight="bold",
-                     font_size=15, text_anchor="middle")
+    figure = element(
+        "text",
+        str(level),
+        x=26,
+        y=15.2,
+        fill=PAPER,
+        font_family="Bebas Neue",
+        font_weight="bold",
+        font_size=15,
+        text_anchor="middle",
+    )
     return plate + chevrons + figure
 
 
@@ -100,8 +116,10 @@ def flag_plate(ready):
     """The ring round the owner's flag; it shines while the unit can still act."""
     if not ready:
         return circle(13, 13, 7.5, stroke=INK, stroke_width=1.7) + circle(13, 13, 7.4, stroke=STEEL, stroke_width=0.7)
-    halo = "".join(circle(13, 13, 8 + reach / 2, stroke=BRASS_LIGHT, stroke_width=reach, opacity=0.16)
-                   for reach in (1.6, 2.4, 3.2, 4))
+    halo = "".join(
+        circle(13, 13, 8 + reach / 2, stroke=BRASS_LIGHT, stroke_width=reach, opacity=0.16)
+        for reach in (1.6, 2.4, 3.2, 4)
+    )
     return halo + circle(13, 13, 7.9, stroke=INK, stroke_width=2.5) + circle(13, 13, 7.9, stroke=GOLD, stroke_width=1.5)
 
 

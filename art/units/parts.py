@@ -50,8 +50,27 @@ def shape(*values):
 def box(x, y, width, height, corner=0):
     """A rectangle from its lower left corner, with rounded upper corners if `corner` is given."""
     right, top = x + width, y + height
-    return shape(x, y, right, y, right, top - corner, "Q", right, top, right - corner, top, "L", x + corner, top,
-                 "Q", x, top, x, top - corner)
+    return shape(
+        x,
+        y,
+        right,
+        y,
+        right,
+        top - corner,
+        "Q",
+        right,
+        top,
+        right - corner,
+        top,
+        "L",
+        x + corner,
+        top,
+        "Q",
+        x,
+        top,
+        x,
+        top - corner,
+    )
 
 
 def oval(x, y, rx, ry):
@@ -73,7 +92,9 @@ def solid(outline, colour, *decals, shading="flat", rim=0.8, edge=LINE):
 
 def flat(outline, colour, edge=LINE):
     """A small part in one tone."""
-    return path(f"M{outline}Z", colour, stroke=INK if edge else None, stroke_width=edge or None, stroke_linejoin="round")
+    return path(
+        f"M{outline}Z", colour, stroke=INK if edge else None, stroke_width=edge or None, stroke_linejoin="round"
+    )
 
 
 def patch(outline, colour):

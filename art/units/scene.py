@@ -4,9 +4,11 @@ A frame is 120 wide. The figure's origin lies in the middle of the ground line; 
 width free up to 58 above that line and narrows to a point beyond.
 """
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
-from units.parts import WHITE, at, blot, join, line, patch
+from kit.palette import INK
+from units.armies import five_points
+from units.parts import SIGNAL_YELLOW, WHITE, at, blot, join, line, patch
 
 FRAME = 120
 GROUND_LINE = 87
@@ -20,6 +22,12 @@ class Scene:
     figure: str
     below: str = ""
     above: str = ""
+
+
+def decorated(scene):
+    """With the gold star of an elite unit."""
+    star = at(-42, 62, five_points(10, INK), five_points(7.4, SIGNAL_YELLOW))
+    return replace(scene, above=scene.above + star)
 
 
 def on_land(*figure, width=96):

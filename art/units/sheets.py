@@ -8,19 +8,28 @@ from kit.picture import Picture
 from kit.svg import element, group, rect
 from units.parts import SHADING
 from units.rosters import SHEETS
-from units.scene import FRAME, GROUND_LINE
+from units.scene import FRAME, GROUND_LINE, decorated
 
 CATALOGUE = Path(__file__).resolve().parents[2] / "content/tables/units.json"
 COLUMNS, ROWS = 10, 12
 FRAME_PIXELS = 60
 
-#: A dark line round all figures at once: their blurred silhouette, made solid again.
+#: A dark line round all figures at once (their blurred silhouette, made solid again), and beyond it a pale haze that
+#: lifts them off woods and towns.
 OUTLINE = element(
     "filter",
     element("feGaussianBlur", in_="SourceAlpha", stdDeviation=0.7),
     element("feColorMatrix", values="0 0 0 0 0.08  0 0 0 0 0.09  0 0 0 0 0.09  0 0 0 5 -0.6"),
-    element("feComposite", in_="SourceGraphic"),
-    id="outline", filterUnits="userSpaceOnUse", x=0, y=0, width=COLUMNS * FRAME, height=ROWS * FRAME,
+    element("feComposite", in_="SourceGraphic", result="outlined"),
+    element("feGaussianBlur", stdDeviation=1.3),
+    element("feColorMatrix", values="0 0 0 0 0.98  0 0 0 0 0.96  0 0 0 0 0.84  0 0 0 1.15 0"),
+    element("feComposite", in_="outlined"),
+    id="outline",
+    filterUnits="userSpaceOnUse",
+    x=0,
+    y=0,
+    width=COLUMNS * FRAME,
+    height=ROWS * FRAME,
     color_interpolation_filters="sRGB",
 )
 
@@ -34,7 +43,8 @@ def scenes_by_frame(rosters, types):
             if frame := unit["pic"].get(field):
                 named.setdefault(frame, f"frame {frame} of '{field}' (type {unit['artId']})")
                 if unit["artId"] in drawn:
-                    scenes.setdefault(frame, drawn[unit["artId"]])
+                    scene = drawn[unit["artId"]]
+                    scenes.setdefault(frame, decorated(scene) if unit.get("elite") else scene)
     if missing := [name for frame, name in named.items() if frame not in scenes]:
         raise LookupError("no picture in art/units/rosters.py for " + ", ".join(missing))
     return scenes
@@ -76,10 +86,20 @@ def contact_sheets():
     """Each set at its size on a screen 1080 pixels high, with its frame numbers."""
     width, height = COLUMNS * FRAME, ROWS * FRAME
     numbers = "".join(
-        element("text", str(frame), x=cell(frame)[0] + 3, y=cell(frame)[1] + FRAME - 4, fill=PAPER, font_size=9,
-                font_family="Open Sans") + rect(*cell(frame), FRAME, FRAME, stroke=INK, stroke_opacity=0.12)
+        element(
+            "text",
+            str(frame),
+            x=cell(frame)[0] + 3,
+            y=cell(frame)[1] + FRAME - 4,
+            fill=PAPER,
+            font_size=9,
+            font_family="Open Sans",
+        )
+        + rect(*cell(frame), FRAME, FRAME, stroke=INK, stroke_opacity=0.12)
         for frame in range(1, COLUMNS * ROWS + 1)
     )
     for name in SHEETS:
         units = element("image", href=sheet_path(name).replace(".png", "@4x.png"), width=width, height=height)
-        yield Picture(f"units_{name}.png", width, height, rect(0, 0, width, height, "#8a9c62") + numbers + units, scales=(1.125,))
+        yield Picture(
+            f"units_{name}.png", width, height, rect(0, 0, width, height, "#8a9c62") + numbers + units, scales=(1.125,)
+        )
