@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "profile/player_data.hpp"
-#include "rules/units/model_chain.hpp"
+#include "rules/units/unit_types.hpp"
 
 namespace tarkon {
 namespace {

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "rules/units/model_chain.hpp"
+#include "rules/units/unit_types.hpp"
 
 namespace tarkon {
 namespace {

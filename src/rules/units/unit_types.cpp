@@ -11,8 +11,10 @@ constexpr double kMassProducedGold = 0.9;
 constexpr int kPriceStep = 5;
 
 const UnitSpec* nextModel(const UnitSpecs& specs, ArtId artId) {
-    const auto found = specs.find(specs.at(artId).replace.value_or(0));
-    return found == specs.end() ? nullptr : &found->second;
+    const auto model = specs.find(artId);
+    const auto next = model == specs.end() ? model : specs.find(model->second.replace.value_or(0));
+    // A chain only ever rises, which also ends the walk through one that a faulty catalogue bends into a circle.
+    return next != specs.end() && next->second.upgradeLevel > model->second.upgradeLevel ? &next->second : nullptr;
 }
 
 int roundPrice(double price) {
