@@ -11,6 +11,7 @@
 #include "base/result.hpp"
 #include "base/text_table.hpp"
 #include "base/words.hpp"
+#include "rules/state/battle_settings.hpp"
 #include "rules/units/price.hpp"
 
 namespace tarkon {
@@ -47,7 +48,6 @@ constexpr auto wordsOf(LoadState) {
 }
 
 inline constexpr int kLoudestVolume = 5;
-inline constexpr int kInstantSpeed = 4;
 
 inline constexpr std::string_view kNotEnoughFunds = "Not enough funds";
 

@@ -22,9 +22,17 @@ constexpr ArtId kPlain = 900;
 UnitSpec& definePlain(Skirmish& skirmish, ArtId artId = kPlain, UnitKind kind = UnitKind::soldier) {
     skirmish.catalogue.nation.at(kPlayer).durable.clear();
     constexpr StatRange kDamage{20, 20};
-    UnitSpec type{.artId = artId, .unit = kind, .origin = artId, .hp = 80, .damageSoldier = kDamage,
-                  .damageTank = kDamage, .damageAir = kDamage, .damageNaval = kDamage, .damageBuilding = kDamage,
-                  .attackRange = "close", .movePoints = 20};
+    UnitSpec type{.artId = artId,
+                  .unit = kind,
+                  .origin = artId,
+                  .hp = 80,
+                  .damageSoldier = kDamage,
+                  .damageTank = kDamage,
+                  .damageAir = kDamage,
+                  .damageNaval = kDamage,
+                  .damageBuilding = kDamage,
+                  .attackRange = "close",
+                  .movePoints = 20};
     type.attackRadius = {1};
     return skirmish.catalogue.unitSpecs[artId] = type;
 }
@@ -54,23 +62,50 @@ TEST(Damage, FollowsItsFactorsInOrder) {
         {"40 % health", {}, [](auto& s, auto&) { s.hp = 40; }, 16},
         {"no health", {}, [](auto& s, auto&) { s.hp = 0; }, 12},
         {"honor", {}, [](auto& s, auto&) { s.honor = 7; }, 22},
-        {"armour", [](Duel& d) { d.defender.defend = {3, 3}, d.defender.tank = true; }, {}, 15},
-        {"pierced", [](Duel& d) { d.defender.defend = {3, 3}, d.defender.tank = d.attacker.armorPierce = true; }, {}, 20},
-        {"armour beyond the blow", [](Duel& d) { d.defender.defend = {30, 30}; }, {}, 0},
+        {"armour",
+         [](Duel& d) {
+             d.defender.defend = {3, 3}, d.defender.tank = true;
+         },
+         {},
+         15},
+        {"pierced",
+         [](Duel& d) {
+             d.defender.defend = {3, 3}, d.defender.tank = d.attacker.armorPierce = true;
+         },
+         {},
+         20},
+        {"armour beyond the blow",
+         [](Duel& d) {
+             d.defender.defend = {30, 30};
+         },
+         {},
+         0},
         {"close, armour, critical, surrounded",
-         [](Duel& d) { d.defender.closeWeakness = true, d.defender.defend = {3, 3}, d.attacker.critical = 100; },
+         [](Duel& d) {
+             d.defender.closeWeakness = true, d.defender.defend = {3, 3}, d.attacker.critical = 100;
+         },
          [](auto&, auto& t) { t.status.moral = Moral::surrounded; }, 80},
-        {"evaded, high against flanked", {},
-         [](auto& s, auto& t) { t.evade = 100, s.status.moral = Moral::high, t.status.moral = Moral::flanked; }, 15},
+        {"evaded, high against flanked",
+         {},
+         [](auto& s, auto& t) { t.evade = 100, s.status.moral = Moral::high, t.status.moral = Moral::flanked; },
+         15},
         {"torpedo salvo", naval, [](auto& s, auto&) { s.torpedoSalvo = true; }, 50},
         {"depth charge",
-         [&](Duel& d) { naval(d), d.defender.origin = unit_type::kSubmarine, d.attacker.depthCharge = 1.5; }, {}, 30},
+         [&](Duel& d) { naval(d), d.defender.origin = unit_type::kSubmarine, d.attacker.depthCharge = 1.5; },
+         {},
+         30},
         {"bunker at a building fighter",
-         [](Duel& d) { d.attacker.unit = UnitKind::building, d.defender.buildingFighter = true; }, {}, 12},
+         [](Duel& d) { d.attacker.unit = UnitKind::building, d.defender.buildingFighter = true; },
+         {},
+         12},
         {"cover, and a weakness there",
-         [](Duel& d) { d.catalogue.geography.at(4).attackBonus = -30, d.attacker.weakness = {"Land"}; }, {}, 10},
+         [](Duel& d) { d.catalogue.geography.at(4).attackBonus = -30, d.attacker.weakness = {"Land"}; },
+         {},
+         10},
         {"aircraft ignore cover",
-         [](Duel& d) { d.catalogue.geography.at(4).attackBonus = -30, d.attacker.unit = UnitKind::air; }, {}, 20},
+         [](Duel& d) { d.catalogue.geography.at(4).attackBonus = -30, d.attacker.unit = UnitKind::air; },
+         {},
+         20},
     };
     for (const Case& test : cases) {
         Duel duel;
@@ -93,9 +128,12 @@ TEST(Morale, FallsWithEveryAxisThatIsHeldOnBothSides) {
     };
     const std::vector<Cell> axis = {{2, 2}, {4, 2}};
     const std::vector<Cell> ring = {{2, 2}, {4, 2}, {2, 1}, {3, 1}, {2, 3}, {3, 3}};
-    const Case cases[] = {{{{2, 2}, {3, 1}, {3, 3}}, {}, Moral::normal}, {axis, {}, Moral::flanked},
-                          {ring, {}, Moral::surrounded},                 {axis, Moral::flanked, Moral::surrounded},
-                          {ring, Moral::flanked, Moral::flanked},        {axis, Moral::high, Moral::flanked},
+    const Case cases[] = {{{{2, 2}, {3, 1}, {3, 3}}, {}, Moral::normal},
+                          {axis, {}, Moral::flanked},
+                          {ring, {}, Moral::surrounded},
+                          {axis, Moral::flanked, Moral::surrounded},
+                          {ring, Moral::flanked, Moral::flanked},
+                          {axis, Moral::high, Moral::flanked},
                           {ring, Moral::normal, Moral::normal}};
     for (const Case& test : cases) {
         Skirmish skirmish(5, 3);

@@ -21,8 +21,9 @@ constexpr int kCommandsPerBattle = 10'000;
 
 /// Land, sea and air, with rivers, rails, hidden units and something to buy everywhere.
 Skirmish mixedBattle(int seed) {
-    Skirmish skirmish({"c = = . f r . . = = c", ". . = = = B = = = h .", "# # # . . r f . M . .", ". . f . . r . . . . .",
-                       "p . . . p ~ ~ . p . p", "~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~", "~ ~ ~ ~ . . p ~ ~ ~ ~"});
+    Skirmish skirmish({"c = = . f r . . = = c", ". . = = = B = = = h .", "# # # . . r f . M . .",
+                       ". . f . . r . . . . .", "p . . . p ~ ~ . p . p", "~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~",
+                       "~ ~ ~ ~ . . p ~ ~ ~ ~"});
     skirmish.setup = {.settings = {.playerSpeed = seed % 5, .year = 1940}, .random = Random(seed)};
     skirmish.record.config.scenarioResearch = true;
     skirmish.record.config.mapMaxAmountGeneral = 2;
@@ -33,10 +34,16 @@ Skirmish mixedBattle(int seed) {
         skirmish.build(11, side, at(1, 2)).hp = 5;
         skirmish.build(18, side, at(2, 4));
         skirmish.build(22, side, at(1, 5));
-        const std::pair<ArtId, Cell> army[] = {
-            {kInfantry, at(2, 4)}, {kLightTank, at(3, 1)},  {kArmouredCar, at(4, 2)}, {kHowitzer, at(2, 2)},
-            {6, at(1, 2)},         {7, at(4, 4)},           {kFighter, at(4, 1)},     {kBomber, at(3, 4)},
-            {kDestroyer, at(2, 6)}, {unit_type::kSubmarine, at(4, 6)}};
+        const std::pair<ArtId, Cell> army[] = {{kInfantry, at(2, 4)},
+                                               {kLightTank, at(3, 1)},
+                                               {kArmouredCar, at(4, 2)},
+                                               {kHowitzer, at(2, 2)},
+                                               {6, at(1, 2)},
+                                               {7, at(4, 4)},
+                                               {kFighter, at(4, 1)},
+                                               {kBomber, at(3, 4)},
+                                               {kDestroyer, at(2, 6)},
+                                               {unit_type::kSubmarine, at(4, 6)}};
         for (const auto& [artId, cell] : army) skirmish.add(artId, side, cell);
     }
     skirmish.add(kArmouredTrain, kPlayer, {1, 3});
@@ -113,7 +120,8 @@ private:
             case 3: return checkedMoveUnit(battle(), id, cellFrom(moveOptions(battle(), unit)));
             case 4: return doAttackUnit(battle(), id, cellFrom(attackOptions(battle(), unit)));
             case 5: return doBombBuilding(battle(), id, cellFrom(attackOptions(battle(), unit)));
-            case 6: return barkUnit(battle(), id, dice_.between(0, 1) == 0 ? BarkLocation::lorry : BarkLocation::airport);
+            case 6:
+                return barkUnit(battle(), id, dice_.between(0, 1) == 0 ? BarkLocation::lorry : BarkLocation::airport);
             case 7: return doRefuelUnit(battle(), id, dice_.between(0, 2) * 5) || doRepairBuilding(battle(), id);
             case 8: return doUpgradeBuilding(battle(), anyCell()) || addGeneral(battle(), id, {.originId = id + 9}, 1);
             case 9: return buy();
@@ -165,7 +173,9 @@ private:
 
     void checkInvariants() {
         for (const HexField& field : battle().MapData) {
-            if (field.unit != 0) { ASSERT_EQ(skirmish_.unit(field.unit).cell, field.cell); }
+            if (field.unit != 0) {
+                ASSERT_EQ(skirmish_.unit(field.unit).cell, field.cell);
+            }
         }
         for (const auto& [id, unit] : battle().unitData) {
             ASSERT_GE(unit.fuel.current, 0) << id;
@@ -175,7 +185,9 @@ private:
             ASSERT_EQ(field.unit, id);
             ASSERT_FALSE(field.blocked()) << id;
             const UnitKind kind = battle().carrier(unit).unit;
-            if (kind != UnitKind::air && !unit.arrival) { ASSERT_EQ(field.terrain->water, kind == UnitKind::naval) << id; }
+            if (kind != UnitKind::air && !unit.arrival) {
+                ASSERT_EQ(field.terrain->water, kind == UnitKind::naval) << id;
+            }
         }
         for (const auto& [id, nation] : battle().data.nations) ASSERT_TRUE(nation.stock.covers({})) << id;
     }

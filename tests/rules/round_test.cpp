@@ -15,7 +15,8 @@ namespace {
 using testing::ElementsAre;
 using enum FieldAction;
 
-/// Keeps a battle going round after round: the last cell of the first row is to be taken, and the computer stands still.
+/// Keeps a battle going round after round: the last cell of the first row is to be taken, and the computer stands
+/// still.
 Skirmish endlessBattle(std::vector<std::string> rows) {
     Skirmish skirmish(std::move(rows));
     skirmish.freezeComputer();

@@ -109,7 +109,8 @@ TEST(Derivation, SkillsReshapeReachAndHiding) {
         Skirmish skirmish(1, 1);
         skirmish.type(kHowitzer).attackRadius = test.radius;
         skirmish.type(kHowitzer).hide = test.hide;
-        skirmish.lead(skirmish.add(kHowitzer, kPlayer, {1, 1})).skills = {{{Skill::attackRadius, 1}, {Skill::invisible, 1}}};
+        skirmish.lead(skirmish.add(kHowitzer, kPlayer, {1, 1})).skills = {
+            {{Skill::attackRadius, 1}, {Skill::invisible, 1}}};
         const Battle& battle = skirmish.start();
         EXPECT_EQ(skirmish.unit(1).attackRadius, test.longer);
         EXPECT_EQ(skirmish.unit(1).hide, test.stealth);

@@ -9,6 +9,7 @@
 #include "base/random.hpp"
 #include "base/scheduler.hpp"
 #include "base/text_table.hpp"
+#include "rules/state/battle_settings.hpp"
 #include "rules/state/cues.hpp"
 #include "rules/state/grid.hpp"
 #include "rules/state/scenario.hpp"
@@ -16,22 +17,6 @@
 #include "rules/state/unit.hpp"
 
 namespace tarkon {
-
-/// Research level by unit type, from 1. A type without an entry is not researched.
-using ResearchLevels = std::map<ArtId, int>;
-
-constexpr int kInstantSpeed = 4;
-
-/// What a battle takes from the game's settings and the player's profile.
-struct BattleSettings {
-    bool FOW = true;            ///< Fog of war.
-    bool FULLCONQUER = true;    ///< Only enemy land is taken, and liberated land stays with the liberator.
-    bool MAPGENERATOR = false;  ///< The map editor is on.
-    int playerSpeed = 0;        ///< Speed step of the player's units, 0 to `kInstantSpeed`.
-    int globalSpeed = 0;        ///< That of all others.
-    ResearchLevels research;
-    double year = 0;  ///< How far the player's research has come.
-};
 
 enum class Phase {
     loading,

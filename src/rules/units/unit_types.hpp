@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "rules/state/battle.hpp"
+#include "rules/state/battle_settings.hpp"
+#include "rules/state/tables.hpp"
 
 /// Rules on unit types, which screens outside a battle use too.
 namespace tarkon {
