@@ -82,6 +82,10 @@ Size Stage::measure(const TextOptions& text) const {
     return layOut(world_->fonts, text).box;
 }
 
+std::size_t Stage::textureMemory() const {
+    return world_->bitmaps.bytes();
+}
+
 Millis Stage::now() const {
     return world_->clock.now();
 }

@@ -75,6 +75,8 @@ public:
     [[nodiscard]] Size pictureSize(std::string_view file) const;
     /// The size that such a text would have.
     [[nodiscard]] Size measure(const TextOptions& text) const;
+    /// The bytes of all that is kept painted for the screen.
+    [[nodiscard]] std::size_t textureMemory() const;
 
     [[nodiscard]] Millis now() const;
     /// The stage's clock, for code that knows no display. What is entered here does not end with a scene.

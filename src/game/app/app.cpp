@@ -53,6 +53,7 @@ App::App(platform::Stage& shownOn, Host machine, Settings chosen, std::unique_pt
       native(host.opener),
       audio(host.audio),
       sound(audio, stage.scheduler(), playerData.basic),
+      adHelper(stage, settings, host.system.platform, makeLocalAdNetwork(stage, loca)),
       backend(settings, host.documents, std::move(server), host.wake),
       skyHelper(*this),
       watchdog(*this) {}

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "base/random.hpp"
+#include "game/app/ad_helper.hpp"
 #include "game/app/credential_store.hpp"
 #include "game/app/graphics.hpp"
 #include "game/app/loca.hpp"
@@ -114,6 +115,7 @@ public:
     platform::Native native;
     platform::Audio audio;
     Sound sound;
+    AdHelper adHelper;
     Backend backend;
     SkyHelper skyHelper;
     Watchdog watchdog;

@@ -50,6 +50,7 @@ public:
     /// The painting of that look that is nearest in size; null when there is none. Valid until the next `add`.
     const Entry* nearest(Look look, PixelSize size);
     const Entry& add(Look look, Bitmap bitmap, Size used);
+    [[nodiscard]] std::size_t bytes() const { return bytes_; }
 
 private:
     void dropLongUnused();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <malloc.h>
 #include <sys/utsname.h>
 
 namespace tarkon::platform {
@@ -47,6 +48,11 @@ SystemInfo readSystemInfo(const Environment& environment) {
             .locale = locale,
             .language = locale.substr(0, separator),
             .country = separator == std::string::npos ? "" : locale.substr(separator + 1)};
+}
+
+std::size_t heapMemory() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 Result<files::Path> documentsFolder(const Environment& environment) {

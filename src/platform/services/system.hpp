@@ -31,6 +31,9 @@ struct SystemInfo {
 
 SystemInfo readSystemInfo(const Environment& environment = processEnvironment);
 
+/// The bytes that the program has allocated and not yet freed.
+std::size_t heapMemory();
+
 /// The player's writable folder, "tarkon" under XDG_DATA_HOME. Made, for the player's eyes only, when it is missing.
 Result<files::Path> documentsFolder(const Environment& environment = processEnvironment);
 
