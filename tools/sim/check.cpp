@@ -1,7 +1,37 @@
+#include "profile/campaign_check.hpp"
+#include "profile/campaign_files.hpp"
 #include "scenario/content_check.hpp"
 #include "sim/commands.hpp"
 
 namespace tarkon::sim {
+namespace {
+
+/// A map that does not build is left out; `checkScenarios` says why.
+std::map<std::string, MapFacts> factsOfMaps(const Content& content) {
+    std::map<std::string, MapFacts> facts;
+    for (const std::string& map : content.scenarios.maps()) {
+        const auto record = content.scenarios.buildUnchecked(map, content.catalogue, content.loca, kUsualContentWidth);
+        if (record) facts[map] = {.scenarioYear = record->config.scenarioYear, .nations = playableNations(*record)};
+    }
+    return facts;
+}
+
+Findings checkCampaigns(const Content& content) {
+    const std::map<std::string, MapFacts> maps = factsOfMaps(content);
+    Findings findings;
+    for (const auto& [name, table] : readCampaignFiles(content.folder)) {
+        if (!table) {
+            findings.push_back(table.error());
+            continue;
+        }
+        for (const std::string& fault : checkCampaign(*table, content.catalogue, maps)) {
+            findings.push_back(fmt::format("campaign/{}.json: {}", name, fault));
+        }
+    }
+    return findings;
+}
+
+}  // namespace
 
 Result<> check(const Invocation& call) {
     if (!call.arguments.empty()) return failure("check takes no arguments");
@@ -10,6 +40,7 @@ Result<> check(const Invocation& call) {
         checkTexts(content.textFiles),
         checkCatalogue(content.catalogue),
         checkScenarios(content.scenarios, content.catalogue, content.loca),
+        checkCampaigns(content),
     };
 
     std::size_t count = 0;

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "profile/research.hpp"
+#include "profile/versus_army.hpp"
+
+namespace tarkon {
+namespace {
+
+using testing::ElementsAre;
+
+/// A tank chain 10, 201, 202 of 1936, 1938 and 1941; 11, which needs 10; and what the screens leave out.
+UnitSpecs smallCatalogue() {
+    UnitSpecs specs;
+    const auto add = [&specs](ArtId artId, ArtId origin, double year) -> UnitSpec& {
+        UnitSpec& spec = specs[artId];
+        spec.artId = artId;
+        spec.origin = origin;
+        spec.year = year;
+        spec.basic = artId == origin;
+        spec.upgradeLevel = artId == origin ? 0 : artId - 200;
+        spec.level = 9;
+        spec.alliance = {2};
+        return spec;
+    };
+    add(10, 10, 1936).replace = 201;
+    add(201, 10, 1938).replace = 202;
+    add(202, 10, 1941);
+    add(11, 11, 1939.05).science = {10};
+    add(12, 12, 1940);
+    add(13, 13, 1936).alliance = {4};
+    add(14, 14, 1936).researchBlock = true;
+    add(1000, 1000, 1936);
+    add(5001, 5001, 1942).elite = true;
+    return specs;
+}
+
+TEST(Research, TabsListWhatThePlayersNationHasInThePlayersYear) {
+    const UnitSpecs specs = smallCatalogue();
+    PlayerBasic basic;
+    EXPECT_THAT(listedTypes(basic, specs, Facility::factory), ElementsAre(10, 11, 14));
+    EXPECT_THAT(listedTypes(basic, specs, Facility::elite), ElementsAre());
+    basic.research[5001] = 1;
+    EXPECT_THAT(listedTypes(basic, specs, Facility::elite), ElementsAre(5001));
+}
+
+TEST(Research, ATypeIsOpenOnlyWhereTheScreenShowsAnUnlockedButton) {
+    struct Case {
+        std::map<int, int> research;
+        ArtId artId;
+        bool open;
+    };
+    const UnitSpecs specs = smallCatalogue();
+    for (const Case& test : std::vector<Case>{{{}, 10, true},
+                                              {{{10, 1}}, 10, false},
+                                              {{}, 11, false},
+                                              {{{10, 1}}, 11, true},
+                                              {{}, 201, false},
+                                              {{{10, 2}}, 201, false},
+                                              {{{10, 3}}, 201, true},
+                                              {{{10, 3}, {201, 3}}, 202, false},
+                                              {{}, 12, false},
+                                              {{}, 13, false},
+                                              {{}, 14, false},
+                                              {{}, 1000, false},
+                                              {{}, 5001, false},
+                                              {{}, 77, false}}) {
+        PlayerBasic basic;
+        basic.research = test.research;
+        EXPECT_EQ(checkResearch(basic, specs, test.artId).has_value(), test.open)
+            << test.artId << " with " << testing::PrintToString(test.research);
+    }
+}
+
+TEST(Research, TrainingTakesATokenOrThePriceUpToLevelEleven) {
+    const UnitSpecs specs = smallCatalogue();
+    PlayerBasic basic;
+    basic.coins = 25;
+    basic.science = 45;
+    basic.freeTrain = 1;
+    EXPECT_FALSE(trainUnit(basic, specs, 10));
+    ASSERT_TRUE(researchUnit(basic, specs, 10));
+    EXPECT_EQ(std::tie(basic.coins, basic.science, basic.freeTrain), std::tuple(0, 0, 1));
+    ASSERT_TRUE(trainUnit(basic, specs, 10));
+    EXPECT_EQ(trainUnit(basic, specs, 10).error(), kNotEnoughFunds);
+
+    basic.research[10] = 10;
+    EXPECT_EQ(unitTrainingPrice(basic, 10), (Price{.coins = 70, .science = 90}));
+    basic.freeTrain = 2;
+    EXPECT_TRUE(trainUnit(basic, specs, 10));
+    EXPECT_FALSE(trainUnit(basic, specs, 10));
+    EXPECT_EQ(basic.freeTrain, 1);
+}
+
+class VersusArmy : public testing::Test {
+protected:
+    VersusArmy() {
+        player.basic.research = {{10, 3}, {201, 3}, {202, 1}, {11, 1}, {14, 1}, {1000, 1}};
+        player.basic.prestige = 100'000;
+        player.userGeneral.resize(1);
+        player.versus.ground = {{.unit = 14}};
+    }
+
+    Result<int> act(int slotId, SlotTyp typ, int value = 0) {
+        return upgradeSlot(player, specs, {SlotGroup::ground, slotId, typ, value, value});
+    }
+
+    const UnitSpecs specs = smallCatalogue();
+    PlayerData player;
+};
+
+TEST_F(VersusArmy, ScienceDecidesWhichModelASlotIsOffered) {
+    EXPECT_FALSE(act(1, SlotTyp::unit, 11));
+    EXPECT_FALSE(act(1, SlotTyp::unit, 201));
+    EXPECT_FALSE(act(1, SlotTyp::unit, 1000));
+    player.versus.ground[0].science = 4;
+    EXPECT_FALSE(act(1, SlotTyp::unit, 202));
+    EXPECT_EQ(act(1, SlotTyp::unit, 201), 0);
+
+    EXPECT_EQ(act(2, SlotTyp::slot), 300);
+    EXPECT_EQ(player.versus.ground[1].unit, 14);
+    EXPECT_FALSE(act(2, SlotTyp::unit, 10)) << "its chain is in use";
+}
+
+TEST_F(VersusArmy, SlotsLevelsAndGeneralsHaveTheirLimits) {
+    for (const int price : {85, 135, 210, 335, 540}) EXPECT_EQ(act(1, SlotTyp::level), price);
+    EXPECT_FALSE(act(1, SlotTyp::level));
+    while (act(1, SlotTyp::science)) {
+    }
+    EXPECT_EQ(player.versus.ground[0].science, 7);
+
+    EXPECT_FALSE(act(3, SlotTyp::slot));
+    EXPECT_FALSE(act(2, SlotTyp::level));
+    EXPECT_TRUE(act(2, SlotTyp::slot));
+    EXPECT_EQ(act(3, SlotTyp::slot), 715);
+    EXPECT_NE(player.versus.ground[2].unit, 0);
+    EXPECT_FALSE(act(4, SlotTyp::slot));
+
+    EXPECT_FALSE(act(1, SlotTyp::general, 2));
+    EXPECT_TRUE(act(1, SlotTyp::general, 1));
+    EXPECT_FALSE(act(2, SlotTyp::general, 1));
+    EXPECT_TRUE(act(1, SlotTyp::general, 0));
+    EXPECT_TRUE(act(2, SlotTyp::general, 1));
+}
+
+}  // namespace
+}  // namespace tarkon

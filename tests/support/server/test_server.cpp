@@ -1,0 +1,110 @@
+#include "support/server/test_server.hpp"
+
+#include <algorithm>
+#include <csignal>
+#include <set>
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+
+#include "base/json.hpp"
+
+namespace tarkon::test {
+namespace {
+
+constexpr Millis kPatience = 60'000;
+
+template <class Value>
+Value must(Result<Value> outcome) {
+    if (!outcome) throw std::runtime_error(outcome.error());
+    if constexpr (!std::is_void_v<Value>) return std::move(*outcome);
+}
+
+}  // namespace
+
+TestServer::TestServer(const TestServerOptions& options) {
+    std::string settings = options.settings;
+    if (options.fixtureCampaigns) {
+        linkFixtureContent();
+        settings += fmt::format(R"({}"content": "../content")", settings.empty() ? "" : ", ");
+    }
+    if (!settings.empty()) {
+        std::filesystem::create_directory(data());
+        must(files::write(data() / "server.json", '{' + settings + '}'));
+    }
+    start();
+    certificate_ = must(files::read(data() / "certificate.pem"));
+    const json::Document written = must(json::Document::parse(must(files::read(data() / "server.json"))));
+    must(written.visit([this](json::Node& node) { node.required("accessKey", accessKey_); }));
+}
+
+void TestServer::linkFixtureContent() const {
+    std::filesystem::copy(TARKON_SERVER_FIXTURE, content(), std::filesystem::copy_options::recursive);
+    for (const char* shared : {"tables", "changelog.json"}) {
+        std::filesystem::create_symlink(files::resourceFolder() / "content" / shared, content() / shared);
+    }
+}
+
+void TestServer::start() {
+    process_ = must(platform::ChildProcess::spawn({.program = files::programFolder() / "tarkon-server",
+                                                   .arguments = {"--data", data(), "--port", std::to_string(port_)}}));
+    const std::string line = process_->readLine(kPatience).value_or("");
+    if (!line.starts_with("listening on https://127.0.0.1:")) throw std::runtime_error("the server did not start");
+    port_ = std::stoi(line.substr(line.rfind(':') + 1));
+}
+
+int TestServer::stop() {
+    process_->stop(kPatience);
+    return process_->exitStatus().value();
+}
+
+void TestServer::kill() {
+    ::kill(process_->id(), SIGKILL);
+    process_->stop();
+}
+
+std::string TestServer::url() const {
+    return fmt::format("https://127.0.0.1:{}", port_);
+}
+
+std::vector<std::string> TestServer::sql(const std::string& statement) const {
+    const SQLite::Database database(data() / "tarkonVosk.db", SQLite::OPEN_READWRITE, static_cast<int>(kPatience));
+    SQLite::Statement rows(database, statement);
+    std::vector<std::string> column;
+    while (rows.executeStep()) column.push_back(rows.getColumn(0).getString());
+    return column;
+}
+
+void TestServer::setFunds(const std::string& userId, const Price& funds) const {
+    sql(
+        fmt::format("UPDATE user_data SET user_coins = {}, user_exp = {}, user_science = {}, user_premium = {}, "
+                    "user_basic = json_set(user_basic, '$.medals', {}, '$.prestige', {}) WHERE user_id = '{}'",
+                    funds.coins, funds.exp, funds.science, funds.premium, funds.medals, funds.prestige, userId));
+}
+
+std::vector<std::string> TestServer::outbox() const {
+    std::set<files::Path> names;
+    std::error_code noOutboxYet;
+    for (const auto& entry : std::filesystem::directory_iterator(data() / "outbox", noOutboxYet)) {
+        if (entry.path().extension() == ".eml") names.insert(entry.path());
+    }
+    std::vector<std::string> mails;
+    for (const files::Path& name : names) mails.push_back(must(files::read(name)));
+    return mails;
+}
+
+std::string TestServer::lastCode() const {
+    const std::vector<std::string> mails = outbox();
+    return mails.empty() ? "" : codeIn(mails.back());
+}
+
+std::string codeIn(std::string_view mail) {
+    constexpr std::string_view kForm = ">000 000<";
+    const auto fits = [](char letter, char form) {
+        return form == '0' ? letter >= '0' && letter <= '9' : letter == form;
+    };
+    const auto found = std::ranges::search(mail, kForm, fits);
+    return found.empty() ? "" : std::string(found.begin() + 1, found.end() - 1);
+}
+
+}  // namespace tarkon::test
