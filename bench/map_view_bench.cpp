@@ -1,5 +1,6 @@
 // Pans and zooms a map of 50 x 69 cells in a window of 1920 x 1080 on the software renderer. A frame may take 16 ms
-// (p95_ms), building the map and its first frame 500 ms, and the process 256 MiB. Times are the processor's.
+// (p95_ms), building the map and its first frame 500 ms, and the process 256 MiB. Frames are timed by their
+// thread's processor time, and building, which reads files on several threads, by the clock.
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 
 #include "base/random.hpp"
 #include "platform/window.hpp"
-#include "support/test_pictures.hpp"
 
 namespace {
 
@@ -19,74 +19,77 @@ using namespace tarkon::platform;
 
 constexpr int kColumns = 50;
 constexpr int kRows = 69;
-constexpr int kLayers = 6;
-constexpr int kFrames = 70;
 constexpr int kUnits = 300;
 constexpr Size kPitch{40, 33};
 constexpr Size kTile{42, 46};
 
-Millis processorTime(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+Millis timeOf(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// The lowest layer is solid; each other covers about half of its hexagon, with soft edges.
-std::uint32_t shadeTile(int layer, int frame, Point at) {
-    const double x = std::abs(at.x - 22);
-    if (x > 22 || std::abs(at.y - 24) > 24 - x / 2) return 0;
-    const double wave = std::sin(at.x / 4 + frame) * std::cos(at.y / 5 + layer);
-    const auto alpha = static_cast<std::uint32_t>(layer == 0 ? 255 : std::clamp(wave * 600, 0.0, 255.0));
-    const auto level = static_cast<std::uint32_t>(100 + 30 * wave + frame);
-    return alpha == 0 ? 0 : alpha << 24 | (level - 10 * layer) << 16 | level << 8 | (level / 2 + 15 * layer);
+Point centerOf(int column, int row) {
+    return {(column + row % 2 / 2.0) * kPitch.width, row * kPitch.height};
 }
 
-std::string sheetOf(int layer) {
-    return fmt::format("layer{}", layer);
-}
+/// A piece on every cell, each with one of a run of frames.
+struct Layer {
+    const char* sheet;
+    int firstFrame;
+    int lastFrame;
+    Size size = kTile;
+};
 
-const test::TestPictures& pictures() {
-    static test::TestPictures folder;
-    [[maybe_unused]] static const bool filled = [] {
-        for (int layer = 0; layer < kLayers; ++layer) {
-            for (const int scale : {2, 3, 4}) {
-                folder.add(
-                    {.name = sheetOf(layer), .frame = {44, 48}, .columns = 10, .rows = kFrames / 10, .scale = scale},
-                    [layer](int frame, Point at) { return shadeTile(layer, frame, at); });
-            }
+constexpr Layer kGround[] = {{"map_basic_tile_sheet", 1, 1},
+                             {"map_desert_tile_sheet", 2, 26},
+                             {"map_basic_tile_sheet", 10, 10},
+                             {"map_tile_sheet_low", 1, 62},
+                             {"map_forest_tile_sheet", 2, 26}};
+constexpr Layer kFog{"map_fog_tile", 1, 3, {50, 48}};
+
+void addTiles(const Group& parent, const Layer& layer, Random& random) {
+    const Group tiles = parent.newGroup();
+    const std::string file = fmt::format("assets/sprite/{}.png", layer.sheet);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int frame = random.between(layer.firstFrame, layer.lastFrame);
+            tiles.newImage({.file = file, .frame = frame, .at = centerOf(column, row), .size = layer.size});
         }
-        return true;
-    }();
-    return folder;
+    }
 }
 
-Point centerOf(int cell) {
-    const int row = cell / kColumns;
-    return {(cell % kColumns + row % 2 / 2.0) * kPitch.width, row * kPitch.height};
+/// Lies three deep everywhere.
+void addDirt(const Group& parent, const char* file, int spacing) {
+    for (int row = spacing; row < kRows - spacing; row += 2 * spacing) {
+        for (int column = spacing; column < kColumns - spacing; column += 2 * spacing) {
+            parent.newImage({.file = file, .at = centerOf(column, row), .size = Size{128, 128} * spacing, .alpha = 0.15});
+        }
+    }
 }
 
-/// Five layers in one cached group and, as fog would be, the sixth in another; figures on top.
+void addFigure(const Group& parent, Random& random) {
+    const Group figure = parent.newGroup({.at = centerOf(random.between(0, kColumns - 1), random.between(0, kRows - 1))});
+    figure.newImage({.file = "assets/units/axis/unit_sprite.png", .frame = random.between(1, 60), .size = Size{40, 40}});
+    figure.newRect({.at = {0, 16}, .size = {24, 3}, .fill = {0.2, 0.8, 0.2}, .stroke = {0.5, kBlack}});
+    figure.newText({.text = std::to_string(random.between(1, 99)), .at = {0, -16}, .emboss = Emboss{}});
+}
+
+/// Six layers of tiles and three of dirt. The fog is cached apart from the ground, as smoke moves between the two.
 Group buildMap(const Stage& stage) {
     Random random(1);
     const Group map = stage.top().newGroup();
     const Group ground = map.newGroup();
-    const Group fog = map.newGroup();
     ground.setCached(true);
+    for (const Layer& layer : kGround) addTiles(ground, layer, random);
+    addDirt(ground, "assets/map/dirt.png", 2);
+    addDirt(ground, "assets/map/dirt2.png", 2);
+    addDirt(ground, "assets/map/dirt2.png", 4);
+
+    const Group fog = map.newGroup();
     fog.setCached(true);
-    for (int layer = 0; layer < kLayers; ++layer) {
-        const Group tiles = (layer + 1 < kLayers ? ground : fog).newGroup();
-        const std::string file = sheetOf(layer) + ".png";
-        for (int cell = 0; cell < kColumns * kRows; ++cell) {
-            tiles.newImage({.file = file, .frame = random.between(1, kFrames), .at = centerOf(cell), .size = kTile});
-        }
-    }
-    const Group units = map.newGroup();
-    for (int unit = 0; unit < kUnits; ++unit) {
-        const Group figure = units.newGroup({.at = centerOf(random.between(0, kColumns * kRows - 1))});
-        figure.newImage({.file = sheetOf(1) + ".png", .frame = random.between(1, kFrames), .size = Size{40, 40}});
-        figure.newRect({.at = {0, 16}, .size = {24, 3}, .fill = {0.2, 0.8, 0.2}, .stroke = {0.5, kBlack}});
-        figure.newText({.text = std::to_string(unit), .at = {0, -16}, .emboss = Emboss{}});
-    }
+    addTiles(fog, kFog, random);
+    for (int unit = 0; unit < kUnits; ++unit) addFigure(map, random);
     return map;
 }
 
@@ -94,26 +97,28 @@ Group buildMap(const Stage& stage) {
 void fly(benchmark::State& state, double (*scaleAt)(int frame)) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     const auto window = Window::open({.size = PixelSize{1920, 1080}, .renderer = Renderer::software}).value();
-    Stage stage({.pixels = window->pixels(), .resourceFolder = pictures().folder()});
+    Stage stage({.pixels = window->pixels()});
 
-    const Millis buildStart = processorTime(CLOCK_PROCESS_CPUTIME_ID);
+    const Millis buildStart = timeOf(CLOCK_MONOTONIC);
     const Group map = buildMap(stage);
     const auto show = [&](int frame) {
         const double turn = frame * 400.0 / 30 / 600;
         const Point focus = Point{1000, 1130} + Point{std::cos(turn), std::sin(turn)} * 600;
-        map.setScale(scaleAt(frame));
-        map.setPosition(stage.center() - focus * scaleAt(frame));
+        const Point scale = stage.scaleOnPixels(scaleAt(frame), {kPitch.width / 2, kPitch.height});
+        map.setScale(scale.x, scale.y);
+        map.setPosition(stage.center() - Point{focus.x * scale.x, focus.y * scale.y});
         window->present(stage);
     };
     show(0);
-    state.counters["build_ms"] = processorTime(CLOCK_PROCESS_CPUTIME_ID) - buildStart;
+    state.counters["build_ms"] = timeOf(CLOCK_MONOTONIC) - buildStart;
 
     std::vector<Millis> times;
     for ([[maybe_unused]] auto each : state) {
-        const Millis start = processorTime();
+        const Millis start = timeOf(CLOCK_THREAD_CPUTIME_ID);
         show(static_cast<int>(times.size()) + 1);
-        times.push_back(processorTime() - start);
+        times.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID) - start);
     }
+    if (!stage.problems().empty()) state.SkipWithError(stage.problems().front().c_str());
     std::ranges::sort(times);
     state.counters["p95_ms"] = times[times.size() * 95 / 100];
     state.counters["worst_ms"] = times.back();

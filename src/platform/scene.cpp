@@ -71,7 +71,7 @@ void SceneManager::showOverlay(std::string name, OverlayOptions options) {
 
 void SceneManager::hideOverlay(Effect effect, Millis time) {
     // Asked for by an overlay that is being replaced, it must not hit its successor.
-    if (!overlay_ || overlayClosing_) return;
+    if (overlayClosing_) return;
     request({.ofOverlay = true, .run = [this, effect, time] { beginClosingOverlay(effect, time); }});
 }
 

@@ -86,6 +86,12 @@ std::size_t Stage::textureMemory() const {
     return world_->bitmaps.bytes();
 }
 
+Point Stage::scaleOnPixels(double scale, Size pitch) const {
+    const Size pixels = pitch * world_->toPixels().a;
+    const auto nearest = [scale](double length) { return std::max(std::round(length * scale), 1.0) / length; };
+    return {nearest(pixels.width), nearest(pixels.height)};
+}
+
 Millis Stage::now() const {
     return world_->clock.now();
 }

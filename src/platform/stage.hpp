@@ -78,6 +78,10 @@ public:
     /// The bytes of all that is kept painted for the screen.
     [[nodiscard]] std::size_t textureMemory() const;
 
+    /// The x and y scales nearest to `scale` at which `pitch` is a whole number of pixels. A map of tiles that is shown
+    /// at these has all its joints alike; at others they differ by a pixel.
+    [[nodiscard]] Point scaleOnPixels(double scale, Size pitch) const;
+
     [[nodiscard]] Millis now() const;
     /// The stage's clock, for code that knows no display. What is entered here does not end with a scene.
     [[nodiscard]] Scheduler& scheduler() const;

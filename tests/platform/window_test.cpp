@@ -86,6 +86,21 @@ TEST_F(Windows, ComeToRestOnTheExactPictureAfterMovingAndZooming) {
     EXPECT_EQ(differingPixels(shown, stage.capture(), 2), 0);
 }
 
+TEST_F(Windows, ShowNoGapInACachedGroupWhileItZoomsOut) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    layer.setPosition(stage.center());
+    layer.setCached(true);
+    for (int cell = 0; cell < 30 * 30; ++cell) {
+        const Point at{(cell % 30 - 15) * 50, (cell / 30 - 15) * 50};
+        layer.newImage({.file = "sheet.png", .frame = 2, .at = at, .size = Size{50, 50}});
+    }
+    for (const double scale : {1.0, 0.93, 0.8, 0.8, 0.57, 0.41, 0.41}) {
+        layer.setScale(scale);
+        window->present(stage);
+        EXPECT_EQ(std::ranges::count(window->readPixels().pixels, kGreen), 960 * 640) << scale;
+    }
+}
+
 TEST_F(Windows, DrawTheSameWithTheAcceleratedRenderer) {
 #ifdef TARKON_SANITIZE
     GTEST_SKIP() << "The graphics driver does not free its memory.";

@@ -1,5 +1,7 @@
 #include "platform/display/chunk_cache.hpp"
 
+#include <array>
+
 #include "platform/display/node.hpp"
 
 namespace tarkon::platform::detail {
@@ -10,11 +12,8 @@ constexpr int kChunkSide = 256;
 /// A chunk also holds this much of its neighbours, so that stretching shows no seam.
 constexpr int kApron = 1;
 
-/// Work on a coming level is given up when the scale has moved this far from it.
-constexpr double kToleratedDrift = 1.5;
-
-/// Shrunk further than this, the chunks at hand would be too many and too coarse: the frame waits for new ones.
-constexpr double kSmallestStretch = 0.45;
+/// Coarse chunks have this share of the resolution at which the group was first shown.
+constexpr double kCoarseness = 0.3;
 
 PixelRect withRing(const PixelRect& places) {
     return {places.left - 1, places.top - 1, places.right + 1, places.bottom + 1};
@@ -32,8 +31,8 @@ Point cornerOf(int column, int row) {
 }  // namespace
 
 PixelRect ChunkCache::Level::placesIn(const Rect& area) const {
-    if (area.empty()) return {};
-    const Rect pixels = Affine::scaleThenMove(density, density, {})(area).grown(kSnapMargin + kApron);
+    if (area.empty() || density == Point{}) return {};
+    const Rect pixels = Affine::scaleThenMove(density.x, density.y, {})(area).grown(kSnapMargin + kApron);
     const auto place = [](double pixel) { return snap(std::floor(pixel / kChunkSide)); };
     return {place(pixels.left), place(pixels.top), place(pixels.right) + 1, place(pixels.bottom) + 1};
 }
@@ -46,7 +45,7 @@ bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Qual
             if (quality == Quality::ifTime && !allowance.left()) return false;
             Painter painter(group.world(), quality, allowance, /*usesChunks=*/false);
             allowance.spend([&] {
-                const Affine toChunk = Affine::scaleThenMove(density, density, cornerOf(column, row) * -1);
+                const Affine toChunk = Affine::scaleThenMove(density.x, density.y, cornerOf(column, row) * -1);
                 group.drawChildren(painter, {.transform = toChunk, .clip = PixelRect::of(kSize)});
                 if (painter.unfinished()) return;
                 SharedBitmap& chunk = chunks[{column, row}];
@@ -61,58 +60,78 @@ bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Qual
     return true;
 }
 
+void ChunkCache::Level::keepAround(const Rect& area) {
+    const PixelRect nearby = withRing(placesIn(area));
+    std::erase_if(chunks, [&](const auto& chunk) { return !holds(nearby, chunk.first); });
+}
+
 void ChunkCache::invalidate(const Rect& area) {
-    for (Level* level : {&shown_, coming_ ? &*coming_ : nullptr}) {
-        if (level == nullptr) continue;
+    for (Level* level : {&sharp_, &stale_, &coarse_}) {
         const PixelRect places = level->placesIn(area);
         std::erase_if(level->chunks, [&](const auto& chunk) { return holds(places, chunk.first); });
     }
 }
 
 void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
+    const Point density = view.transform.stretch();
+    const bool scaleHolds = density == sharp_.density;
+    if (!scaleHolds) changeScale(group, density, painter.quality());
     const Rect inView = view.transform.inverse()(view.clip.rect()).intersection(group.extent());
-    followScale(group, painter, view.transform.a, inView);
+    const PixelRect places = sharp_.placesIn(inView);
+    for (Level* level : {&sharp_, &stale_, &coarse_}) level->keepAround(inView);
 
-    const PixelRect places = shown_.placesIn(inView);
-    const PixelRect nearby = withRing(places);
-    std::erase_if(shown_.chunks, [&](const auto& chunk) { return !holds(nearby, chunk.first); });
-    shown_.complete(group, places, Quality::exact, painter.allowance());
-    drawChunks(painter, view, places);
-
-    if (painter.quality() != Quality::live) return;
-    const bool sharp = shown_.density == view.transform.a;
-    if (!sharp || !shown_.complete(group, nearby, Quality::ifTime, painter.allowance())) painter.askForFrame();
-}
-
-void ChunkCache::followScale(GroupNode& group, Painter& painter, double density, const Rect& inView) {
-    if (density == shown_.density) return coming_.reset();
-    if (coming_ && std::max(density / coming_->density, coming_->density / density) > kToleratedDrift) coming_.reset();
-
-    const bool first = shown_.density == 0;
-    if (first || painter.quality() != Quality::live) {
-        group.prepare({density, density});
-        shown_ = {.density = density};
-        return coming_.reset();
+    settled_ = settled_ || painter.quality() != Quality::live ||
+               (scaleHolds && sharp_.complete(group, places, Quality::ifTime, painter.allowance()));
+    if (!settled_) {
+        drawLevels(std::array{&sharp_, &stale_, &coarse_}, group, painter, view);
+        return painter.askForFrame();
     }
-    if (!coming_) coming_ = {.density = density};
-    if (density < shown_.density * kSmallestStretch ||
-        coming_->complete(group, coming_->placesIn(inView), Quality::ifTime, painter.allowance())) {
-        shown_ = std::move(*coming_);
-        coming_.reset();
+    stale_ = {};
+    drawLevels(std::array{&sharp_}, group, painter, view);
+
+    // Spare time goes to what a pan or a zoom would need next.
+    if (painter.quality() == Quality::live &&
+        !(sharp_.complete(group, withRing(places), Quality::ifTime, painter.allowance()) &&
+          coarse_.complete(group, withRing(coarse_.placesIn(inView)), Quality::ifTime, painter.allowance()))) {
+        painter.askForFrame();
     }
 }
 
-void ChunkCache::drawChunks(Painter& painter, const View& view, const PixelRect& places) const {
-    const double stretch = view.transform.a / shown_.density;
-    const Affine toScreen = Affine::scaleThenMove(stretch, stretch, {view.transform.tx, view.transform.ty});
-    for (const auto& [place, chunk] : shown_.chunks) {
-        if (!chunk || !holds(places, place)) continue;
-        const auto [column, row] = place;
-        const Point from = toScreen(Point{column, row} * kChunkSide);
-        const Point to = toScreen(Point{column + 1, row + 1} * kChunkSide);
-        const PixelRect own = PixelRect::snapped({from.x, from.y, to.x, to.y}).intersection(view.clip);
-        painter.drawBitmap(chunk, toScreen * Affine::scaleThenMove(1, 1, cornerOf(column, row)), own,
-                           kWhite.withAlpha(view.alpha));
+void ChunkCache::changeScale(GroupNode& group, Point density, Quality quality) {
+    const bool first = empty();
+    if (first || quality != Quality::live) group.prepare(density);
+    // A group that was first shown tiny, or in another window, needs other coarse chunks.
+    const double coarseness = coarse_.density.x / density.x;
+    if (coarseness < kCoarseness / 3 || coarseness > 1) coarse_ = {.density = density * kCoarseness};
+    if (settled_ || sharp_.chunks.size() > stale_.chunks.size()) stale_ = std::move(sharp_);
+    sharp_ = {.density = density};
+    settled_ = first;
+}
+
+void ChunkCache::drawLevels(std::span<Level* const> levels, GroupNode& group, Painter& painter, const View& view) {
+    Level& level = *levels.front();
+    const bool last = levels.size() == 1;
+    if (level.chunks.empty() && !last) return drawLevels(levels.subspan(1), group, painter, view);
+
+    const Affine& shown = view.transform;
+    const Affine toScreen = Affine::scaleThenMove(shown.a / level.density.x, shown.d / level.density.y, {shown.tx, shown.ty});
+    const PixelRect places = level.placesIn(shown.inverse()(view.clip.rect()).intersection(group.extent()));
+    for (int row = places.top; row < places.bottom; ++row) {
+        for (int column = places.left; column < places.right; ++column) {
+            const Point from = toScreen(Point{column, row} * kChunkSide);
+            const Point to = toScreen(Point{column + 1, row + 1} * kChunkSide);
+            const PixelRect own = PixelRect::snapped({from.x, from.y, to.x, to.y}).intersection(view.clip);
+            if (own.empty()) continue;
+            if (last) level.complete(group, {column, row, column + 1, row + 1}, Quality::exact, painter.allowance());
+
+            const auto chunk = level.chunks.find({column, row});
+            if (chunk == level.chunks.end()) {
+                drawLevels(levels.subspan(1), group, painter, {shown, view.alpha, own});
+            } else if (chunk->second) {
+                painter.drawBitmap(chunk->second, toScreen * Affine::scaleThenMove(1, 1, cornerOf(column, row)), own,
+                                   kWhite.withAlpha(view.alpha));
+            }
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/display/painter.hpp"
@@ -10,35 +10,39 @@ namespace tarkon::platform::detail {
 
 class GroupNode;
 
-/// A cached group's look in and around the view, in square chunks. When the group's scale changes, the chunks at hand
-/// are stretched while those of the new scale are painted, a few in each frame; then all are swapped at once.
+/// A cached group's look in and around the view, in square chunks. While the group's scale changes, the chunks at hand
+/// are stretched, and coarse ones fill what those do not reach. Once it holds, sharp chunks take their place, a few in
+/// each frame.
 class ChunkCache {
 public:
-    [[nodiscard]] bool empty() const { return shown_.chunks.empty() && !coming_; }
+    [[nodiscard]] bool empty() const { return sharp_.density == Point{}; }
     /// `area` is in the group's coordinates.
     void invalidate(const Rect& area);
-    /// `view` must be upright, unmirrored and scale both axes alike.
+    /// `view` must be upright and not mirrored.
     void draw(GroupNode& group, Painter& painter, const View& view);
 
 private:
-    using Place = std::pair<int, int>;
-
-    /// The chunks of one scale.
+    /// The chunks of one scale, by column and row.
     struct Level {
-        double density = 0;                    ///< Pixels to a unit of the group.
-        std::map<Place, SharedBitmap> chunks;  ///< Null where there is nothing to see.
+        Point density;                                       ///< Pixels to a unit of the group.
+        std::map<std::pair<int, int>, SharedBitmap> chunks;  ///< Null where there is nothing to see.
 
-        /// The columns and rows of the chunks that `area` of the group touches.
+        /// The columns and rows that `area` of the group touches.
         [[nodiscard]] PixelRect placesIn(const Rect& area) const;
         /// Paints what is missing of `places`, and says whether that was finished.
         bool complete(GroupNode& group, const PixelRect& places, Quality quality, Allowance& allowance);
+        void keepAround(const Rect& area);
     };
 
-    void followScale(GroupNode& group, Painter& painter, double density, const Rect& inView);
-    void drawChunks(Painter& painter, const View& view, const PixelRect& places) const;
+    void changeScale(GroupNode& group, Point density, Quality quality);
+    /// Draws the view from the first level, its gaps from the next, and paints what the last one lacks.
+    static void drawLevels(std::span<Level* const> levels, GroupNode& group, Painter& painter, const View& view);
 
-    Level shown_;
-    std::optional<Level> coming_;
+    Level sharp_;
+    Level stale_;
+    Level coarse_;
+    /// The sharp chunks have once covered the view. From then on a missing one is painted at once.
+    bool settled_ = false;
 };
 
 }  // namespace tarkon::platform::detail

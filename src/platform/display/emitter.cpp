@@ -77,7 +77,7 @@ void EmitterNode::draw(Painter& painter, const View& view) {
     if (painter.quality() == Quality::live) painter.askForFrame();
     const double usualSize = std::max(options_.startSize.value, options_.finishSize.value) * world().toPixels().a;
     const PixelSize pixels = wholePixels({usualSize, usualSize});
-    if (!bitmap_ || bitmap_->size != pixels) bitmap_ = share(world().pictures.paint(*picture_, 1, pixels));
+    if (!bitmap_ || bitmap_->size != pixels) bitmap_ = share(world().pictures.paintWhole(*picture_, pixels));
 
     const Affine centered = Affine::scaleThenMove(1.0 / pixels.width, 1.0 / pixels.height, {-0.5, -0.5});
     for (const Particle& particle : particles_) {

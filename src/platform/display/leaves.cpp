@@ -29,7 +29,7 @@ Bitmap Leaf::paint(PixelSize size, Size used) const {
     if (masked()) {
         const Size own = paintedExtent().size();
         const Size shown{maskSize_.width * used.width / own.width, maskSize_.height * used.height / own.height};
-        applyMask(bitmap, world().pictures.paint(*mask_, 1, wholePixels(shown)));
+        applyMask(bitmap, world().pictures.paintWhole(*mask_, wholePixels(shown)));
     }
     return bitmap;
 }
@@ -44,7 +44,7 @@ bool Leaf::maskLets(Point at) const {
     if (!masked()) return true;
     const Rect area = Rect::around(paintedExtent().center(), maskSize_);
     if (!area.contains(at)) return false;
-    const Bitmap mask = world().pictures.paint(*mask_, 1, wholePixels(mask_->frameSize));
+    const Bitmap mask = world().pictures.paintWhole(*mask_, wholePixels(mask_->frameSize));
     const auto x = static_cast<int>((at.x - area.left) / area.width() * mask.size.width);
     const auto y = static_cast<int>((at.y - area.top) / area.height() * mask.size.height);
     return maskLevel(mask.row(std::min(y, mask.size.height - 1))[std::min(x, mask.size.width - 1)]) >= 128;
@@ -87,12 +87,12 @@ void ImageNode::prepare(Point density) {
     world().pictures.request(*picture_, wholePixels({size_.width * density.x, size_.height * density.y}));
 }
 
-bool ImageNode::canPaintNow(PixelSize size) const {
-    return world().pictures.ready(*picture_, size);
+bool ImageNode::canPaintNow(PixelSize size, Size used) const {
+    return world().pictures.ready({picture_, frame_, size, used});
 }
 
-Bitmap ImageNode::paintOwn(PixelSize size, Size) const {
-    return world().pictures.paint(*picture_, frame_, size);
+Bitmap ImageNode::paintOwn(PixelSize size, Size used) const {
+    return world().pictures.paint({picture_, frame_, size, used});
 }
 
 TextNode::TextNode(World& world, const TextOptions& options) : Leaf(world), options_(options) {

@@ -21,8 +21,8 @@ public:
     [[nodiscard]] Look look() const;
     /// Paints that extent into the `used` part of a bitmap, masked and desaturated.
     [[nodiscard]] Bitmap paint(PixelSize size, Size used) const;
-    /// Whether painting can do without waiting for a file; if not, that is read in the background.
-    [[nodiscard]] virtual bool canPaintNow(PixelSize) const { return true; }
+    /// Whether painting can do without a long wait; if not, the work goes on in the background.
+    [[nodiscard]] virtual bool canPaintNow(PixelSize /*size*/, Size /*used*/) const { return true; }
     /// Whether it bears being stretched to whole pixels.
     [[nodiscard]] virtual bool stretches() const { return true; }
     /// Notes the size on the screen, and says whether it was the same in the last frame, or is the first.
@@ -55,7 +55,8 @@ public:
     void setHeight(double height) override;
     void draw(Painter& painter, const View& view) override;
     void prepare(Point density) override;
-    [[nodiscard]] bool canPaintNow(PixelSize size) const override;
+    [[nodiscard]] bool canPaintNow(PixelSize size, Size used) const override;
+    [[nodiscard]] bool stretches() const override { return false; }
 
     Color tint;
     Transition playback;
@@ -136,7 +137,7 @@ public:
 
 private:
     [[nodiscard]] Look ownLook() const override { return Look().add(std::string_view("snapshot"), 1.0 * serial_); }
-    [[nodiscard]] Bitmap paintOwn(PixelSize size, Size) const override { return resample(bitmap_, size); }
+    [[nodiscard]] Bitmap paintOwn(PixelSize size, Size used) const override { return resample(bitmap_, size, used); }
 
     Size size_;
     int serial_;

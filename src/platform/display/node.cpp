@@ -148,7 +148,7 @@ void GroupNode::draw(Painter& painter, const View& view) {
     if (inner.clip.empty()) return;
 
     const Affine& transform = inner.transform;
-    if (cache_ && painter.usesChunks() && transform.upright() && transform.a > 0 && transform.a == transform.d) {
+    if (cache_ && painter.usesChunks() && transform.upright() && transform.a > 0 && transform.d > 0) {
         cache_->draw(*this, painter, inner);
     } else {
         drawChildren(painter, inner);

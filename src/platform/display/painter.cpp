@@ -25,18 +25,16 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
     const BitmapCache::Entry* entry = world_.bitmaps.nearest(look, size);
     if (entry != nullptr && entry->bitmap->size == size) return entry;
 
-    const auto paint = [&] {
-        const Size whole{size.width, size.height};
-        const Size used =
-            leaf.stretches() ? whole : Size{std::min(shown.width, whole.width), std::min(shown.height, whole.height)};
-        entry = &world_.bitmaps.add(look, leaf.paint(size, used), used);
-    };
+    const Size whole{size.width, size.height};
+    const Size used =
+        leaf.stretches() ? whole : Size{std::min(shown.width, whole.width), std::min(shown.height, whole.height)};
+    const auto paint = [&] { entry = &world_.bitmaps.add(look, leaf.paint(size, used), used); };
     if (quality_ == Quality::exact || (quality_ == Quality::live && entry == nullptr)) {
         allowance_.spend(paint);
         return entry;
     }
     const bool wanted = steady || sizeRatio(entry->bitmap->size, size) > kToleratedStretch;
-    if (wanted && leaf.canPaintNow(size) && allowance_.left()) {
+    if (wanted && allowance_.left() && leaf.canPaintNow(size, used)) {
         allowance_.spend(paint);
         return entry;
     }

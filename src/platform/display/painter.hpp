@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static constexpr std::chrono::microseconds kPerFrame{3000};
+    static constexpr std::chrono::microseconds kPerFrame{4000};
 
     std::chrono::steady_clock::duration spent_{};
 };

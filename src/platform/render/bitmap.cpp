@@ -20,8 +20,8 @@ float catmullRom(float distance) {
 /// For each pixel of a scaled line: the run of source pixels that makes it, and their weights.
 class Filter {
 public:
-    Filter(int from, int to) {
-        const float step = static_cast<float>(from) / static_cast<float>(to);
+    Filter(int from, int to, double used) {
+        const float step = static_cast<float>(from / std::max(used, 1.0));
         const float spread = std::max(step, 1.0F);
         const int reach = static_cast<int>(std::ceil(4 * spread));
         taps_ = std::min(reach, from);
@@ -81,12 +81,12 @@ SharedBitmap share(Bitmap bitmap) {
     return std::make_shared<const Bitmap>(std::move(bitmap));
 }
 
-Bitmap resample(Bitmap source, PixelSize size) {
+Bitmap resample(Bitmap source, PixelSize size, Size used) {
     if (source.size == size) return source;
     Bitmap result(size);
     if (source.pixels.empty()) return result;
-    const Filter across(source.size.width, size.width);
-    const Filter down(source.size.height, size.height);
+    const Filter across(source.size.width, size.width, used.width);
+    const Filter down(source.size.height, size.height, used.height);
     std::vector<float> line(static_cast<std::size_t>(source.size.width) * kChannels);
     for (int y = 0; y < size.height; ++y) {
         std::ranges::fill(line, 0.0F);

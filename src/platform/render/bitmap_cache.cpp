@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kMemory = 48 << 20;
 
 /// On a very large screen a few backgrounds would fill `kMemory`; there is always room for this many of the largest.
-constexpr std::size_t kLargestHeld = 4;
+constexpr std::size_t kLargestHeld = 3;
 
 /// Keeps the search short when an object has grown through many sizes.
 constexpr std::size_t kSizesPerLook = 6;

@@ -18,6 +18,10 @@ namespace {
 constexpr int kLargestScale = 4;
 constexpr std::size_t kMemoryForFiles = 56 << 20;
 
+/// Scaling this many pixels would hold up a frame, so up to `kJobs` such frames are scaled on other threads.
+constexpr double kLargeFrame = 400 * 400;
+constexpr std::size_t kJobs = 2;
+
 /// A variant may be enlarged by this much before the next, which takes far longer to read, is preferred.
 constexpr double kToleratedEnlargement = 1.15;
 
@@ -34,8 +38,12 @@ std::vector<Picture::Variant> variantsOf(const files::Path& plain) {
     return variants;
 }
 
+bool isDone(const auto& future) {
+    return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 bool isRead(const Picture::Variant& variant) {
-    return variant.frames.valid() && variant.frames.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return isDone(variant.frames);
 }
 
 }  // namespace
@@ -101,16 +109,35 @@ void Pictures::request(Picture& picture, PixelSize size) {
     if (!picture.variants.empty()) variantFor(picture, size);
 }
 
-bool Pictures::ready(Picture& picture, PixelSize size) {
-    return picture.variants.empty() || isRead(variantFor(picture, size));
+bool Pictures::ready(const Order& order) {
+    if (order.picture->variants.empty()) return true;
+    const Picture::Variant& variant = variantFor(*order.picture, order.size);
+    if (!isRead(variant)) return false;
+    const Size source = order.picture->frameSize * variant.scale;
+    const double pixels = std::max(source.width * source.height, order.used.width * order.used.height);
+    if (pixels < kLargeFrame || !variant.frames.get()) return true;
+
+    if (const auto job = std::ranges::find(jobs_, order, &Job::order); job != jobs_.end()) return isDone(job->result);
+    if (jobs_.size() == kJobs && isDone(jobs_.front().result)) jobs_.erase(jobs_.begin());
+    if (jobs_.size() < kJobs) {
+        jobs_.push_back({order, std::async(std::launch::async, [order, frames = variant.frames] {
+                             return resample(frames.get()->unpack(order.frame - 1), order.size, order.used);
+                         })});
+    }
+    return false;
 }
 
-Bitmap Pictures::paint(Picture& picture, int frame, PixelSize size) {
-    if (picture.variants.empty()) return Bitmap(size);
-    const Result<PackedFrames>& frames = variantFor(picture, size).frames.get();
-    if (frames) return resample(frames->unpack(frame - 1), size);
+Bitmap Pictures::paint(const Order& order) {
+    if (order.picture->variants.empty()) return Bitmap(order.size);
+    if (const auto job = std::ranges::find(jobs_, order, &Job::order); job != jobs_.end()) {
+        Bitmap bitmap = job->result.get();
+        jobs_.erase(job);
+        return bitmap;
+    }
+    const Result<PackedFrames>& frames = variantFor(*order.picture, order.size).frames.get();
+    if (frames) return resample(frames->unpack(order.frame - 1), order.size, order.used);
     problems_.report("Damaged picture: " + frames.error());
-    return Bitmap(size);
+    return Bitmap(order.size);
 }
 
 void Pictures::dropLongUnused() {

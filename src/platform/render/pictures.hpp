@@ -41,10 +41,21 @@ public:
 
     /// Starts reading, in the background, the file that suits a frame of that size.
     void request(Picture& picture, PixelSize size);
-    /// Requests it, and says whether `paint` could do without waiting.
-    bool ready(Picture& picture, PixelSize size);
-    /// `frame` counts from 1.
-    Bitmap paint(Picture& picture, int frame, PixelSize size);
+
+    /// A frame, counted from 1, scaled to `used` in a bitmap of `size`.
+    struct Order {
+        Picture* picture = nullptr;
+        int frame = 1;
+        PixelSize size;
+        Size used;
+
+        bool operator==(const Order&) const = default;
+    };
+
+    /// Whether `paint` would be quick. If not, the file is read, and a large frame scaled, in the background.
+    bool ready(const Order& order);
+    Bitmap paint(const Order& order);
+    Bitmap paintWhole(Picture& picture, PixelSize size) { return paint({&picture, 1, size, {size.width, size.height}}); }
 
     struct IndexEntry {
         int width = 0;
@@ -54,6 +65,11 @@ public:
     };
 
 private:
+    struct Job {
+        Order order;
+        std::future<Bitmap> result;
+    };
+
     Picture& lookUp(std::string_view name);
     Picture::Variant& variantFor(Picture& picture, PixelSize size);
     void dropLongUnused();
@@ -62,6 +78,7 @@ private:
     Problems& problems_;
     std::map<std::string, IndexEntry> index_;
     std::map<std::string, Picture, std::less<>> pictures_;
+    std::vector<Job> jobs_;
     std::uint64_t uses_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/display/painter.hpp"
 #include "platform/display/world.hpp"
@@ -26,6 +27,15 @@ constexpr int kMouseFinger = 0;
 
 Millis realTime() {
     return std::chrono::duration<Millis, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Large bitmaps come and go on several threads. Left to itself, the allocator would keep the memory of each.
+void returnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlock);
+#endif
 }
 
 PixelSize fittingSize() {
@@ -158,6 +168,7 @@ void Window::Parts::handleKey(Stage& stage, const SDL_KeyboardEvent& event) cons
 }
 
 Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
+    returnLargeBlocksToSystem();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
