@@ -63,14 +63,17 @@ void addTiles(const Group& parent, const Layer& layer, Random& random) {
 void addDirt(const Group& parent, const char* file, int spacing) {
     for (int row = spacing; row < kRows - spacing; row += 2 * spacing) {
         for (int column = spacing; column < kColumns - spacing; column += 2 * spacing) {
-            parent.newImage({.file = file, .at = centerOf(column, row), .size = Size{128, 128} * spacing, .alpha = 0.15});
+            parent.newImage(
+                {.file = file, .at = centerOf(column, row), .size = Size{128, 128} * spacing, .alpha = 0.15});
         }
     }
 }
 
 void addFigure(const Group& parent, Random& random) {
-    const Group figure = parent.newGroup({.at = centerOf(random.between(0, kColumns - 1), random.between(0, kRows - 1))});
-    figure.newImage({.file = "assets/units/axis/unit_sprite.png", .frame = random.between(1, 60), .size = Size{40, 40}});
+    const Group figure =
+        parent.newGroup({.at = centerOf(random.between(0, kColumns - 1), random.between(0, kRows - 1))});
+    figure.newImage(
+        {.file = "assets/units/axis/unit_sprite.png", .frame = random.between(1, 60), .size = Size{40, 40}});
     figure.newRect({.at = {0, 16}, .size = {24, 3}, .fill = {0.2, 0.8, 0.2}, .stroke = {0.5, kBlack}});
     figure.newText({.text = std::to_string(random.between(1, 99)), .at = {0, -16}, .emboss = Emboss{}});
 }

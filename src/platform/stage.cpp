@@ -78,6 +78,11 @@ Size Stage::pictureSize(std::string_view file) const {
     return world_->pictures.find(file).frameSize;
 }
 
+void Stage::preload(std::string_view file, Size size) {
+    world_->preloads[&world_->pictures.find(file)] = size;
+    world_->changed = true;
+}
+
 Size Stage::measure(const TextOptions& text) const {
     return layOut(world_->fonts, text).box;
 }

@@ -73,6 +73,9 @@ public:
     [[nodiscard]] bool hasPicture(std::string_view file) const;
     /// The size of one frame of the plain file.
     [[nodiscard]] Size pictureSize(std::string_view file) const;
+    /// Has a picture read in the background from the window's next frame on, for a frame of it shown at `size`. For a
+    /// loading screen; costs nothing in a test.
+    void preload(std::string_view file, Size size);
     /// The size that such a text would have.
     [[nodiscard]] Size measure(const TextOptions& text) const;
     /// The bytes of all that is kept painted for the screen.

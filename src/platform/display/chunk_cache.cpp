@@ -114,7 +114,8 @@ void ChunkCache::drawLevels(std::span<Level* const> levels, GroupNode& group, Pa
     if (level.chunks.empty() && !last) return drawLevels(levels.subspan(1), group, painter, view);
 
     const Affine& shown = view.transform;
-    const Affine toScreen = Affine::scaleThenMove(shown.a / level.density.x, shown.d / level.density.y, {shown.tx, shown.ty});
+    const Affine toScreen =
+        Affine::scaleThenMove(shown.a / level.density.x, shown.d / level.density.y, {shown.tx, shown.ty});
     const PixelRect places = level.placesIn(shown.inverse()(view.clip.rect()).intersection(group.extent()));
     for (int row = places.top; row < places.bottom; ++row) {
         for (int column = places.left; column < places.right; ++column) {

@@ -93,7 +93,12 @@ DrawList drawStage(World& world, Quality quality) {
     const PixelRect content =
         PixelRect::snapped(toPixels(world.stage.area())).intersection(PixelRect::of(world.pixels));
     world.root->draw(painter, {.transform = toPixels, .clip = content});
-    if (quality == Quality::live) world.changed = painter.unfinished();
+    if (quality == Quality::live) {
+        for (const auto& [picture, size] : std::exchange(world.preloads, {})) {
+            world.pictures.request(*picture, wholePixels(size * toPixels.a));
+        }
+        world.changed = painter.unfinished();
+    }
     return std::move(painter.blits());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "platform/display/clock.hpp"
@@ -28,6 +29,7 @@ struct World {
     /// Whether the next frame may differ from the last.
     bool changed = true;
     int snapshotsTaken = 0;
+    std::map<Picture*, Size> preloads;
 
     Problems problems;
     Pictures pictures;

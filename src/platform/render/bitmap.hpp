@@ -50,7 +50,8 @@ using SharedBitmap = std::shared_ptr<const Bitmap>;
 
 SharedBitmap share(Bitmap bitmap);
 
-/// Scales to `used`, in a bitmap of `size`, with a Catmull-Rom filter. Edges repeat, so a tile's rim stays as opaque as it was drawn.
+/// Scales to `used`, in a bitmap of `size`, with a Catmull-Rom filter. Edges repeat, so a tile's rim stays as opaque as
+/// it was drawn.
 Bitmap resample(Bitmap source, PixelSize size, Size used);
 
 void desaturate(Bitmap& bitmap, double amount);

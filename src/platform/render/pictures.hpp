@@ -55,7 +55,9 @@ public:
     /// Whether `paint` would be quick. If not, the file is read, and a large frame scaled, in the background.
     bool ready(const Order& order);
     Bitmap paint(const Order& order);
-    Bitmap paintWhole(Picture& picture, PixelSize size) { return paint({&picture, 1, size, {size.width, size.height}}); }
+    Bitmap paintWhole(Picture& picture, PixelSize size) {
+        return paint({&picture, 1, size, {size.width, size.height}});
+    }
 
     struct IndexEntry {
         int width = 0;
