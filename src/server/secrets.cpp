@@ -14,8 +14,9 @@ namespace {
 constexpr std::size_t kRandomBytes = 16;
 constexpr std::size_t kHashBytes = 32;
 
-// The cost for interactive logins: 16 MiB. Stored hashes depend on these.
-constexpr std::uint64_t kScryptCost = 1 << 14;
+// A modest cost, 4 MiB: no person chooses these passwords, which are 128 random bits, and every start of the game waits
+// for one hash. Stored hashes depend on these numbers.
+constexpr std::uint64_t kScryptCost = 1 << 12;
 constexpr std::uint64_t kScryptBlockSize = 8;
 constexpr std::uint64_t kScryptLanes = 1;
 

@@ -9,7 +9,7 @@ namespace tarkon::server {
 std::string newPassword();
 std::string newSalt();
 
-/// scrypt, which takes some tens of milliseconds on purpose.
+/// scrypt, which is slow on purpose.
 std::string hashPassword(std::string_view password, std::string_view salt);
 
 /// Six secure random digits in two groups: "123 456".
