@@ -9,6 +9,7 @@
 
 #include "rules/battle/setup.hpp"
 #include "rules/battle/turn_loop.hpp"
+#include "rules/mission/popups.hpp"
 #include "support/game_catalogue.hpp"
 
 namespace tarkon::test {
@@ -36,7 +37,8 @@ constexpr ArtId kArmouredTrain = 57;
 ///     Battle& battle = skirmish.start();
 ///
 /// The drawing is what lies inside the frame, so its first mark is cell (1, 1). Spaces are ignored. All cells are the
-/// player's, there is no fog, and every nation has 100 of each stock.
+/// player's, there is no fog, and every nation has 100 of each stock. The mission stays open until the last turn, as
+/// long as the player has a unit or a building, and popups close at once.
 class Skirmish {
 public:
     explicit Skirmish(std::vector<std::string> rows) {
@@ -58,6 +60,7 @@ public:
         addNation(kEnemy, Alliance::allied, {kEnemy}, {kPlayer, kAlly});
         addNation(kNeutral, Alliance::allied, {kNeutral}, {});
         record.victoryCondition[kPlayer] = {20, 16, 12, 10, 8, 6};
+        record.targetObjective = {lostStatus(kPlayer), {.typ = ObjectiveTyp::destroy_spot, .coords = {{0, 0}}}};
         setup.settings.FOW = false;
     }
 
@@ -103,7 +106,10 @@ public:
         auto loaded = loadBattle(catalogue, texts, record, setup);
         if (!loaded) throw std::runtime_error(loaded.error());
         battle = std::move(*loaded);
-        battle->onCue = [this](const Cue& cue) { cues.push_back(cue); };
+        battle->onCue = [this](const Cue& cue) {
+            cues.push_back(cue);
+            if (closesPopups && std::holds_alternative<cue::OpenPopup>(cue)) closePopup(*battle);
+        };
         startBattle(*battle);
         battle->clock.drain();
         return *battle;
@@ -140,6 +146,7 @@ public:
     BattleSetup setup;
     std::unique_ptr<Battle> battle;
     std::vector<Cue> cues;
+    bool closesPopups = true;
 
 private:
     /// As in scenario files, except that `~` is ordinary water.

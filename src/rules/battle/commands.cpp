@@ -57,7 +57,7 @@ UnitRecord* commandedUnit(Battle& battle, UnitId unitId) {
 
 bool takesCommandsAt(const Battle& battle, Cell cell) {
     const UnitRecord* unit = battle.unitAt(cell);
-    return battle.phase == Phase::player && (unit == nullptr || !unit->arrival);
+    return battle.takesCommands() && (unit == nullptr || !unit->arrival);
 }
 
 bool checkedMoveUnit(Battle& battle, UnitId unitId, Cell target) {
@@ -136,7 +136,7 @@ bool doRepairBuilding(Battle& battle, UnitId unitId) {
 }
 
 bool doUpgradeBuilding(Battle& battle, Cell cell) {
-    const bool offered = battle.phase == Phase::player && fieldOffer(battle, cell).has(FieldAction::upgrade);
+    const bool offered = battle.takesCommands() && fieldOffer(battle, cell).has(FieldAction::upgrade);
     if (!offered || !upgradeBuilding(battle, cell, true)) return false;
     battle.checkEvent({.info = EventCheckInput::Info::buildUpgrade, .cell = cell});
     return true;

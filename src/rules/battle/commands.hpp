@@ -10,7 +10,7 @@ namespace tarkon {
 /// The player's unit, if it can be given a command now: on the map, and not still walking.
 UnitRecord* commandedUnit(Battle& battle, UnitId unitId);
 
-/// Whether it is the player's turn and nobody is still walking to the cell.
+/// Whether commands are taken and nobody is still walking to the cell.
 [[nodiscard]] bool takesCommandsAt(const Battle& battle, Cell cell);
 
 bool checkedMoveUnit(Battle& battle, UnitId unitId, Cell target);

@@ -27,6 +27,7 @@ bool takesGeneral(const Battle& battle, const UnitRecord& unit) {
 }
 
 bool addGeneral(Battle& battle, UnitId unitId, const GeneralRecord& general, int playerGeneralId) {
+    if (battle.mission.tutorial.TUTORIALBUTTONDISABLE) return false;
     UnitRecord* unit = commandedUnit(battle, unitId);
     if (unit == nullptr || !takesGeneral(battle, *unit) || generalFit(battle, *unit, general) != GeneralFit::fits) {
         return false;

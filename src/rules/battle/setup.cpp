@@ -182,7 +182,7 @@ void startBattle(Battle& battle) {
     goThroughMoveableUnit(battle);
     setPhase(battle, Phase::player);
     if (battle.data.config.scenarioTyp == ScenarioTyp::versus) battle.play(cue::VersusSave{});
-    battle.settleAfter(kStartDelay, [&battle] { eventHandler::showEvent(battle); });
+    battle.settleAfter(kStartDelay, [&battle] { eventHandler::startTurnEvents(battle); });
     battle.clock.after(kStartDelay, [&battle] { nextUnit(battle, false); });
 }
 

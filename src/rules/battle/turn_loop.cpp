@@ -8,23 +8,20 @@
 #include "rules/battle/rest.hpp"
 #include "rules/battle/unit_cycle.hpp"
 #include "rules/map/fog.hpp"
+#include "rules/mission/objectives.hpp"
+#include "rules/mission/result.hpp"
 #include "rules/mission/script.hpp"
 
 namespace tarkon {
 namespace {
 
 constexpr Millis kCheckDelay = 500;
-constexpr Millis kSettlePoll = 50;
 
 void newRound(Battle& battle) {
     battle.play(cue::Sound{"click", battle.player()});
-    if (eventHandler::missionHasEnded(battle)) {
-        setPhase(battle, Phase::over);
-        battle.play(cue::EndRound{});
-    } else {
-        setPhase(battle, Phase::briefing);
-        battle.play(cue::NewRound{});
-    }
+    if (missionHasEnded(checkMissionConditionAdvanced(battle))) return endMission(battle);
+    setPhase(battle, Phase::briefing);
+    battle.play(cue::NewRound{});
 }
 
 void checkLater(Battle& battle) {
@@ -103,21 +100,19 @@ void playRound(Battle& battle) {
     endSharedSight(battle);
     Income income = collectFromUnits(battle);
 
-    const int lastTurn = battle.data.victoryCondition.at(battle.player()).front();
-    if (battle.turn() > lastTurn) return checkLater(battle);
+    if (battle.turn() > lastTurn(battle)) return checkLater(battle);
     collectFromMap(battle, income);
     std::make_shared<ComputerPhase>(battle, std::move(income))->doKITurn(kFirstNation);
 }
 
 }  // namespace
 
-void setPhase(Battle& battle, Phase phase) {
-    battle.phase = phase;
-    battle.play(cue::PhaseChange{});
+bool endTurn(Battle& battle) {
+    return battle.data.config.tutorial ? eventHandler::nextTurnTutorial(battle) : nextTurn(battle);
 }
 
 bool nextTurn(Battle& battle) {
-    if (battle.phase != Phase::player) return false;
+    if (!battle.takesCommands()) return false;
     battle.play(cue::ClearMarkers{.selection = true});
     battle.play(cue::CloseFieldMenu{});
     setPhase(battle, Phase::computer);
@@ -128,12 +123,7 @@ bool nextTurn(Battle& battle) {
 void startTurn(Battle& battle) {
     if (battle.phase != Phase::briefing) return;
     setPhase(battle, Phase::player);
-    eventHandler::showEvent(battle);
-}
-
-void whenSettled(Battle& battle, std::function<void()> task) {
-    if (battle.unsettled == 0) return task();
-    battle.clock.after(kSettlePoll, [&battle, task = std::move(task)] { whenSettled(battle, task); });
+    eventHandler::startTurnEvents(battle);
 }
 
 }  // namespace tarkon

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <functional>
-
 #include "rules/state/battle.hpp"
 
 /// The round: the player's turn, the computer's nations one by one, rest and income, and the end-of-turn check.
 namespace tarkon {
 
-void setPhase(Battle& battle, Phase phase);
+/// The end-turn button: `nextTurn`, but on a tutorial map the current step again. False when it does nothing.
+bool endTurn(Battle& battle);
 
 /// Ends the player's turn, as soon as nothing is unsettled. The rest of the round runs on the battle's clock and ends
-/// with the cue `NewRound` or `EndRound`. False when it is not his turn.
+/// with the cue `NewRound` or `EndRound`. False when no command is taken now.
 bool nextTurn(Battle& battle);
 
 /// The turn-start overlay has been closed: the player has his turn, and its events run.
 void startTurn(Battle& battle);
-
-/// Runs `task` now if nothing is unsettled, else as soon as that is so.
-void whenSettled(Battle& battle, std::function<void()> task);
 
 }  // namespace tarkon

@@ -30,7 +30,7 @@ void goThroughMoveableUnit(Battle& battle) {
 }
 
 void nextUnit(Battle& battle, bool select) {
-    if (battle.phase != Phase::player) return;
+    if (!battle.takesCommands()) return;
     std::vector<UnitId>& unvisited = battle.movable.unvisited;
     std::erase_if(unvisited, [&battle](UnitId id) {
         const UnitRecord* unit = battle.findUnit(id);

@@ -82,7 +82,22 @@ void Battle::settleAfter(Millis delay, Scheduler::Task task) {
     clock.after(delay, [this, task = std::move(task)] {
         task();
         --unsettled;
+        while (unsettled == 0 && !waiting.empty()) {
+            const Scheduler::Task next = std::move(waiting.front());
+            waiting.pop_front();
+            next();
+        }
     });
+}
+
+void setPhase(Battle& battle, Phase phase) {
+    battle.phase = phase;
+    battle.play(cue::PhaseChange{});
+}
+
+void whenSettled(Battle& battle, Scheduler::Task task) {
+    if (battle.unsettled == 0) return task();
+    battle.waiting.push_back(std::move(task));
 }
 
 void callBack(Battle& battle, CallBack receiver, CallBackResult result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "rules/state/battle_settings.hpp"
 #include "rules/state/cues.hpp"
 #include "rules/state/grid.hpp"
+#include "rules/state/mission_state.hpp"
 #include "rules/state/scenario.hpp"
 #include "rules/state/tables.hpp"
 #include "rules/state/unit.hpp"
@@ -72,13 +74,18 @@ struct Battle {
 
     Phase phase = Phase::loading;
     MovableUnits movable;
-    int unsettled = 0;  ///< Walks and scripted effects still under way. Saves and the end of the turn wait for them.
+    MissionState mission;
+    int unsettled = 0;  ///< Walks, events and popups still under way. Saves and the end of the turn wait for them.
+    std::deque<Scheduler::Task> waiting;  ///< For `unsettled` to reach 0.
 
     ScriptHooks script;
     std::function<void(const Cue&)> onCue;
 
     [[nodiscard]] NationId player() const { return data.config.activePlayer; }
     [[nodiscard]] int turn() const { return data.config.turn; }
+
+    /// It is the player's turn, and neither an event nor a popup is in his way.
+    [[nodiscard]] bool takesCommands() const { return phase == Phase::player && !mission.blocksMap(); }
 
     /// Null when there is none.
     UnitRecord* findUnit(UnitId id);
@@ -123,6 +130,11 @@ struct Battle {
     /// Runs a task after a delay, and counts as `unsettled` until then.
     void settleAfter(Millis delay, Scheduler::Task task);
 };
+
+void setPhase(Battle& battle, Phase phase);
+
+/// Runs `task` now if nothing is unsettled, else as soon as that is so. Tasks that wait keep their order.
+void whenSettled(Battle& battle, Scheduler::Task task);
 
 /// How an action of a unit ended.
 struct CallBackResult {

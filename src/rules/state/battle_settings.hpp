@@ -18,6 +18,7 @@ struct BattleSettings {
     bool MAPGENERATOR = false;  ///< The map editor is on.
     int playerSpeed = 0;        ///< Speed step of the player's units, 0 to `kInstantSpeed`.
     int globalSpeed = 0;        ///< That of all others.
+    double FONTSIZE = 8;
     ResearchLevels research;
     double year = 0;  ///< How far the player's research has come.
 };

@@ -6,6 +6,7 @@
 
 #include "base/scheduler.hpp"
 #include "rules/state/ids.hpp"
+#include "rules/state/mission_state.hpp"
 
 /// What the rules ask a screen to play. The records have already changed when a cue is given, and no rule waits for
 /// one. A `delay` counts from the moment the cue is given; all times have passed through the game-speed rule.
@@ -125,6 +126,16 @@ struct EnemyTurn {
     NationId nation = 0;
 };
 
+/// A popup is due, and then `closePopup`. No other popup, `NewRound` or `EndRound` comes before that.
+struct OpenPopup {
+    Popup popup;
+};
+
+/// The tour of the screen has moved on to this stop, or with `none` is over.
+struct TourStop {
+    HudTour stop = HudTour::none;
+};
+
 /// The end-of-turn check has found the mission still open: the turn-start overlay is due, and then `startTurn`.
 struct NewRound {};
 
@@ -138,6 +149,6 @@ namespace tarkon {
 using Cue = std::variant<cue::Sound, cue::Pan, cue::Walk, cue::Lunge, cue::Hit, cue::Fade, cue::Appear, cue::Explosion,
                          cue::Label, cue::Star, cue::FuelChange, cue::Hammer, cue::ClearMarkers, cue::CloseFieldMenu,
                          cue::OpenFieldMenu, cue::Select, cue::VersusSave, cue::PhaseChange, cue::EnemyTurn,
-                         cue::NewRound, cue::EndRound>;
+                         cue::OpenPopup, cue::TourStop, cue::NewRound, cue::EndRound>;
 
 }  // namespace tarkon

@@ -24,7 +24,7 @@ struct EventUnitSpawn {
     ArtId transport = 0;  ///< The type it travels as; its own when the file names none.
     NationId owner = 0;
     GeneralId general = 0;
-    int honor = 1;
+    int honor = 0;  ///< Levels above the first.
     UnitOrder order;
     std::string special;  ///< "convoy" for a unit that delivers its `load`.
     std::optional<Load> load;

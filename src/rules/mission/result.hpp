@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "rules/mission/rewards.hpp"
+#include "rules/state/battle.hpp"
+
+/// How a mission ends, and what it was worth.
+namespace tarkon {
+
+/// The stars for being done in `turn`: as many as there are limits not yet passed.
+int timeCount(const TurnLimits& limits, int turn);
+
+/// The stars for holding out until `turn`: as many as there are limits reached.
+int holdCount(const TurnLimits& limits, int turn);
+
+/// The stars of a won mission, whose objectives have been evaluated.
+int calculateStars(const Battle& battle);
+
+/// The score of a nation, from its holdings as last counted, its stocks and its units.
+int calculateHighscore(const Battle& battle, NationId id, int stars);
+
+/// No more commands are taken, and `EndRound` follows when everything has settled.
+void endMission(Battle& battle);
+
+struct MissionResult {
+    bool won = false;
+    int stars = 0;
+    int turn = 0;
+    int lastTurn = 0;
+    int score = 0;
+    /// What the versus match is to be reported with, if it is: with any star a "win", without one a "loose".
+    std::optional<int> matchStars;
+};
+
+/// Evaluates the objectives a last time. Asking again gives the same result.
+MissionResult judgeMission(Battle& battle);
+
+/// What a won mission pays. In `minimumStarMode` that is nothing below the node's `mapMinimumStars`.
+Payout missionReward(MissionMode mode, const RewardOption& option, std::optional<int> mapMinimumStars);
+
+enum class TurnStartSave { none, autosave, versus };
+
+/// The slot that the turn-start overlay writes.
+TurnStartSave turnStartSave(const ScenarioConfig& config);
+
+}  // namespace tarkon
