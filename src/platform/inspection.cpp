@@ -2,6 +2,7 @@
 
 #include "platform/display/leaves.hpp"
 #include "platform/display/world.hpp"
+#include "platform/render/picture_file.hpp"
 #include "platform/widgets.hpp"
 
 namespace tarkon::platform {
@@ -80,6 +81,17 @@ bool covered(const Object& object, Point at) {
     return std::ranges::any_of(own->world().input.hitsAt(at), [&](const auto& hit) {
         return !hit->isWithin(*own) && !own->isWithin(*hit) && pathOf(*hit) > pathOf(*own) && blocks(*hit);
     });
+}
+
+Result<std::vector<bool>> drawnFrames(const std::string& file, int columns, int rows) {
+    const auto frames = detail::PackedFrames::read(file, columns, rows);
+    if (!frames) return failure(frames);
+    std::vector<bool> drawn;
+    for (int index = 0; index < columns * rows; ++index) {
+        drawn.push_back(
+            std::ranges::any_of(frames->unpack(index).pixels, [](detail::Pixel pixel) { return pixel != 0; }));
+    }
+    return drawn;
 }
 
 }  // namespace tarkon::platform

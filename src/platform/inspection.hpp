@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.hpp"
 #include "platform/stage.hpp"
 
 namespace tarkon::platform {
@@ -27,5 +28,8 @@ std::vector<Sighting> inspect(const Stage& stage);
 /// Whether a blocker, a modal overlay or a large panel that takes input lies above `object` at that point of the stage,
 /// or input to it is switched off.
 bool covered(const Object& object, Point at);
+
+/// For each frame of a picture file, whether anything is drawn in it.
+Result<std::vector<bool>> drawnFrames(const std::string& file, int columns, int rows);
 
 }  // namespace tarkon::platform

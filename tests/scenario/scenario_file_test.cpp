@@ -1,5 +1,6 @@
 #include "fixture.hpp"
 #include "scenario/content_check.hpp"
+#include "sim/resource_check.hpp"
 
 namespace tarkon::test {
 namespace {
@@ -183,6 +184,21 @@ TEST_F(ContentCheck, FindsABrokenModelChain) {
     broken.unitSpecs.at(1).replace = 9999;
     EXPECT_THAT(checkCatalogue(broken), ElementsAre("tables/units.json: 1: its next model 9999 is missing",
                                                     HasSubstr(std::to_string(second) + ": replaces no model")));
+}
+
+TEST_F(ContentCheck, FindsPicturesFramesAndSoundsThatAreMissingOrEmpty) {
+    EXPECT_THAT(sim::checkResources(content, files::resourceFolder()), IsEmpty());
+    sim::Content broken = content;
+    broken.catalogue.unitSpecs.at(1).pic["usa"] = 120;
+    broken.catalogue.unitSpecs.at(2).sound.attack = "catapult";
+    broken.catalogue.npcGeneral.at(3).pic = 151;
+    EXPECT_THAT(sim::checkResources(broken, files::resourceFolder()),
+                ElementsAre("tables/units.json: 1: frame 120 of assets/units/usa/unit_sprite.png is empty",
+                            "tables/units.json: 2: there is no sound \"catapult\"",
+                            "tables/generals.json: 3: assets/sprite/general_detail_head.png has no frame 151"));
+    EXPECT_THAT(sim::checkResources(content, content.folder),
+                testing::AllOf(Contains(HasSubstr("there is no picture")),
+                               Contains(HasSubstr("gun_shot.mp3 is missing or empty"))));
 }
 
 TEST_F(ContentCheck, TheToolListsMapsAndFailsOnAFault) {

@@ -2,6 +2,7 @@
 #include "profile/campaign_files.hpp"
 #include "scenario/content_check.hpp"
 #include "sim/commands.hpp"
+#include "sim/resource_check.hpp"
 
 namespace tarkon::sim {
 namespace {
@@ -41,6 +42,7 @@ Result<> check(const Invocation& call) {
         checkCatalogue(content.catalogue),
         checkScenarios(content.scenarios, content.catalogue, content.loca),
         checkCampaigns(content),
+        checkResources(content, files::resourceFolder()),
     };
 
     std::size_t count = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "base/lifetime.hpp"
@@ -8,20 +7,12 @@
 #include "base/scheduler.hpp"
 #include "platform/audio/audio.hpp"
 #include "profile/player_basic.hpp"
+#include "scenario/sound_table.hpp"
 
 namespace tarkon {
 
 inline constexpr int kMusicChannel = 1;
 inline constexpr int kEffectChannel = 2;
-
-struct SoundEffect {
-    std::string_view name;
-    std::string_view file;  ///< In sound/, without ".mp3" and without the number of a voice.
-    double factor = 1;      ///< Of the volume.
-    int voices = 0;         ///< How many numbered files there are to draw from.
-};
-
-std::span<const SoundEffect> soundTable();
 
 /// Effects, one at a time, and the music, at the volumes of the player's settings.
 class Sound {
