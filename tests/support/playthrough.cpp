@@ -55,6 +55,12 @@ void defineMissingScreens(App& app) {
     }
 }
 
+std::unique_ptr<TestServer> serverFor(const PlayOptions& options) {
+    if (options.sharedServer != nullptr || options.localServer) return nullptr;
+    return std::make_unique<TestServer>(TestServerOptions{
+        .settings = options.server.settings, .fixtureCampaigns = false, .extraContent = options.server.extraContent});
+}
+
 std::string sqlText(std::string_view text) {
     std::string quoted = "'";
     for (const char letter : text) quoted.append(letter == '\'' ? 2 : 1, letter);
@@ -67,9 +73,7 @@ Playthrough::Playthrough(PlayOptions options)
     : StageHolder{platform::Stage({.pixels = options.pixels})},
       Driver(stage),
       options_(std::move(options)),
-      ownServer_(options_.sharedServer != nullptr || options_.localServer
-                     ? nullptr
-                     : std::make_unique<GameServer>(options_.server)),
+      ownServer_(serverFor(options_)),
       server_(ownServer_ ? ownServer_.get() : options_.sharedServer) {
     ConsoleErrors::instance();
     onPoll([this] {
@@ -88,11 +92,10 @@ Playthrough::~Playthrough() {
 void Playthrough::writeSettings() {
     std::string members = options_.settings;
     if (server_ != nullptr) {
-        const Endpoint& endpoint = server_->endpoint();
         for (const char* deployment : {"production", "test", "betaTest"}) {
             members += fmt::format(R"({}"{}": {{"address": "{}", "accessKey": "{}", "certificate": "{}"}})",
-                                   members.empty() ? "" : ", ", deployment, endpoint.address, endpoint.accessKey,
-                                   (server_->dataFolder() / "certificate.pem").string());
+                                   members.empty() ? "" : ", ", deployment, server_->url(), server_->accessKey(),
+                                   (server_->data() / "certificate.pem").string());
         }
     }
     const auto written = files::write(documents_ / "settings.json", '{' + members + '}');
@@ -111,7 +114,7 @@ void Playthrough::launch() {
               .clock = [this, began = std::time(nullptr), since = stage.now()] {
                   return began + static_cast<std::int64_t>((stage.now() - since) / 1000);
               }};
-    if (server_ != nullptr) host.content = server_->content();
+    if (server_ != nullptr && exists(server_->content())) host.content = server_->content();
 
     auto app = loadSettings(files::resourceFolder() / "settings.json", documents_ / "settings.json", host.system)
                    .and_then([&](Settings settings) { return App::open(stage, host, std::move(settings)); });

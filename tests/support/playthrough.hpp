@@ -8,12 +8,20 @@
 
 #include "game/app/app.hpp"
 #include "support/driver.hpp"
-#include "support/game_server.hpp"
+#include "support/server/test_server.hpp"
 
 namespace tarkon::test {
 
 inline constexpr platform::PixelSize kWideScreen{1920, 1080};
 inline constexpr platform::PixelSize kNarrowScreen{1440, 1080};
+
+/// For a `TestServer` with the game's own content.
+struct ServerOptions {
+    /// Members of server.json, as in R"("reviewMode": true)".
+    std::string settings;
+    /// A folder laid out like content/. Game and server get its files beside their own, or in their place.
+    files::Path extraContent;
+};
 
 struct PlayOptions {
     platform::PixelSize pixels = kWideScreen;
@@ -21,8 +29,8 @@ struct PlayOptions {
     /// Members of the player's settings.json, as in R"("DEBUG": true)".
     std::string settings;
     ServerOptions server;
-    /// In place of one of its own, for a second device. It must outlive the playthrough.
-    GameServer* sharedServer = nullptr;
+    /// In place of one of its own: another playthrough's, for a second device. It must outlive the playthrough.
+    TestServer* sharedServer = nullptr;
     /// The game starts its server itself, as it does for a player.
     bool localServer = false;
     /// Unless this is set, the playthrough begins in the main menu with a new account.
@@ -52,7 +60,7 @@ public:
     using StageHolder::stage;
     [[nodiscard]] App& app() { return *app_; }
     [[nodiscard]] PlayerData& playerData() { return app_->playerData; }
-    [[nodiscard]] GameServer& server() { return *server_; }
+    [[nodiscard]] TestServer& server() { return *server_; }
     [[nodiscard]] const files::Path& documents() const { return documents_.path(); }
     [[nodiscard]] std::string loca(std::string_view key) const { return app_->loca(key); }
     [[nodiscard]] std::string screenName() const { return stage.scenes().currentName(); }
@@ -119,8 +127,8 @@ private:
 
     PlayOptions options_;
     TempFolder documents_;
-    std::unique_ptr<GameServer> ownServer_;
-    GameServer* server_;
+    std::unique_ptr<TestServer> ownServer_;
+    TestServer* server_;
     std::vector<std::string> openedUrls_;
     std::unique_ptr<App> app_;
     bool held_ = false;

@@ -5,6 +5,7 @@
 #include "game/app/debug_panels.hpp"
 #include "game/app/running_battle.hpp"
 #include "game/app/screen.hpp"
+#include "game/ui/tooltip.hpp"
 #include "scenario/catalogue_files.hpp"
 
 namespace tarkon {
@@ -70,6 +71,16 @@ void App::start() {
     showStartUpPanels(*this);
     std::ignore = savedGames.getSaveGames();  // Writes a fresh list where there is none.
     gotoScene(viewIntro);
+}
+
+void App::fadeIn(Millis time) const {
+    const Shape veil = stage.top().newRect({.at = stage.center(), .size = stage.size(), .fill = kBlack});
+    veil.to({.time = time, .alpha = 0, .onComplete = [veil] { veil.remove(); }});
+}
+
+void App::openLink(const std::string& link) const {
+    if (link.empty()) return;
+    if (const auto opened = native.openURL(link); !opened) UI::showNotice(stage, opened.error());
 }
 
 ScreenBase& App::screen() const {

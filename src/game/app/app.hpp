@@ -72,6 +72,9 @@ public:
         stage.scenes().gotoScene(std::string(screen.name));
     }
 
+    /// Lets the screen that has just been entered come up out of black.
+    void fadeIn(Millis time = 500) const;
+
     /// Takes the place of an overlay that is open.
     template <class Params>
     void showOverlay(OverlayName<Params> overlay, std::type_identity_t<Params> params = {}) {
@@ -84,6 +87,9 @@ public:
 
     /// `owner` is the nation whose unit makes the sound, if any does.
     void playSound(std::string_view art, Millis soundDelay = 0, std::optional<NationId> owner = std::nullopt);
+
+    /// Opens one of the settings' links in the browser. One that is empty opens nothing.
+    void openLink(const std::string& link) const;
 
     /// Seconds of the epoch.
     [[nodiscard]] std::int64_t now() const { return host.clock(); }

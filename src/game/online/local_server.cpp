@@ -21,14 +21,14 @@ void describe(json::Node& node, ServerFile& file) {
 
 }  // namespace
 
-LocalServer::LocalServer(files::Path dataFolder, int port) : dataFolder_(std::move(dataFolder)), port_(port) {
+LocalServer::LocalServer(files::Path dataFolder) : dataFolder_(std::move(dataFolder)) {
     launch();
 }
 
 void LocalServer::launch() {
     address_.clear();
     process_ = platform::ChildProcess::spawn(
-        {files::programFolder() / "tarkon-server", {"--data", dataFolder_.string(), "--port", std::to_string(port_)}});
+        {files::programFolder() / "tarkon-server", {"--data", dataFolder_.string(), "--port", "0"}});
 }
 
 Result<Endpoint> LocalServer::await() {

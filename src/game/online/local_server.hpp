@@ -19,8 +19,8 @@ struct Endpoint {
 /// The program tarkon-server, running for as long as this object lives. For use on the main thread.
 class LocalServer {
 public:
-    /// Starts it on `port`, or on a free one, and returns without waiting.
-    explicit LocalServer(files::Path dataFolder, int port = 0);
+    /// Starts it on a free port, and returns without waiting.
+    explicit LocalServer(files::Path dataFolder);
 
     /// Waits until the server listens. One that has ended is started again.
     Result<Endpoint> await();
@@ -30,7 +30,6 @@ private:
     [[nodiscard]] Result<Endpoint> readEndpoint() const;
 
     files::Path dataFolder_;
-    int port_;
     Result<std::unique_ptr<platform::ChildProcess>> process_;
     std::string address_;  ///< Empty until the server has told it.
 };

@@ -52,7 +52,6 @@ void showNotice(platform::Stage& stage, const std::string& text) {
     const Text line = box.newText({.text = text, .width = 300, .fontSize = 9, .align = Align::center});
     frame(box, Rect::around({}, line.textSize()).grown(2), Color::hex(0xc9a45c));
     keepOnScreen(box);
-    box.setInputEnabled(false);
     fadeAway(box, kNoticeStay, kFadeOut);
 }
 

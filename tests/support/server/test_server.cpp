@@ -26,6 +26,11 @@ TestServer::TestServer(const TestServerOptions& options) {
     std::string settings = options.settings;
     if (options.fixtureCampaigns) {
         linkFixtureContent();
+    } else if (!options.extraContent.empty()) {
+        layOverContent(files::resourceFolder() / "content");
+        layOverContent(options.extraContent);
+    }
+    if (exists(content())) {
         settings += fmt::format(R"({}"content": "../content")", settings.empty() ? "" : ", ");
     }
     if (!settings.empty()) {
@@ -38,8 +43,22 @@ TestServer::TestServer(const TestServerOptions& options) {
     must(written.visit([this](json::Node& node) { node.required("accessKey", accessKey_); }));
 }
 
+files::Path TestServer::fixtureContent() {
+    return TARKON_SERVER_FIXTURE;
+}
+
+void TestServer::layOverContent(const files::Path& source) const {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        if (entry.is_directory()) continue;
+        const files::Path link = content() / entry.path().lexically_relative(source);
+        create_directories(link.parent_path());
+        remove(link);
+        create_symlink(entry.path(), link);
+    }
+}
+
 void TestServer::linkFixtureContent() const {
-    std::filesystem::copy(TARKON_SERVER_FIXTURE, content(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(fixtureContent(), content(), std::filesystem::copy_options::recursive);
     for (const char* shared : {"tables", "changelog.json"}) {
         std::filesystem::create_symlink(files::resourceFolder() / "content" / shared, content() / shared);
     }

@@ -17,6 +17,9 @@ struct TestServerOptions {
 
     /// The campaigns beside this file, with scenarios up to 1942.12, in place of the game's own.
     bool fixtureCampaigns = true;
+
+    /// Without those: a folder laid out like content/, whose files are added to the game's own or replace them.
+    files::Path extraContent;
 };
 
 /// The real `tarkon-server` on a free loopback port, with a data folder of its own. What goes wrong in here throws.
@@ -38,7 +41,9 @@ public:
     [[nodiscard]] const std::string& certificate() const { return certificate_; }
     [[nodiscard]] files::Path data() const { return folder_ / "data"; }
 
-    /// With fixture campaigns: where the server reads its content at the next start.
+    /// The folder with the fixture campaigns, which can also serve as `extraContent`.
+    static files::Path fixtureContent();
+    /// With fixture campaigns or extra content: where the server reads its content at the next start.
     [[nodiscard]] files::Path content() const { return folder_ / "content"; }
 
     /// Runs a statement behind the server's back, to let time pass or to block an account. Returns the first column.
@@ -54,6 +59,7 @@ public:
 
 private:
     void linkFixtureContent() const;
+    void layOverContent(const files::Path& source) const;
 
     TempFolder folder_;
     std::unique_ptr<platform::ChildProcess> process_;
