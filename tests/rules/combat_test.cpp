@@ -31,7 +31,7 @@ UnitSpec& definePlain(Skirmish& skirmish, ArtId artId = kPlain, UnitKind kind = 
                   .damageAir = kDamage,
                   .damageNaval = kDamage,
                   .damageBuilding = kDamage,
-                  .attackRange = "close",
+                  .attackRange = AttackRange::close,
                   .movePoints = 20};
     type.attackRadius = {1};
     return skirmish.catalogue.unitSpecs[artId] = type;

@@ -7,8 +7,14 @@
 /// The computer opponent, as the turn loop sees it.
 namespace tarkon::KIHelper {
 
+/// The nations that the computer commands, by ascending id.
+std::vector<NationId> getActiveKIID(const Battle& battle);
+
 /// The units that take a turn for a nation, by ascending id.
 std::vector<UnitId> getBasicTurnUnitDataId(const Battle& battle, NationId nation);
+
+/// Announces the nation whose turn begins.
+void KIshowEnemyTurn(const Battle& battle, NationId owner);
 
 constexpr int kStepsPerUnit = 5;
 

@@ -35,14 +35,15 @@ public:
         : battle_(battle), income_(std::move(income)), showTransition_(battle.settings.globalSpeed != kInstantSpeed) {}
 
     void doKITurn(NationId first) {
-        for (nation_ = first; nation_ <= kLastNation; ++nation_) {
-            const NationState* state = battle_.findNation(nation_);
-            if (state == nullptr || state->status != NationStatus::KI || state->KI == Personality::static_) continue;
+        for (const NationId id : KIHelper::getActiveKIID(battle_)) {
+            const Personality personality = battle_.nation(id).KI;
+            if (id < first || personality == Personality::static_) continue;
+            nation_ = id;
             units_ = KIHelper::getBasicTurnUnitDataId(battle_, nation_);
             if (units_.empty()) continue;
 
-            battle_.play(cue::EnemyTurn{nation_});
-            battle_.data.config.KI = state->KI;
+            KIHelper::KIshowEnemyTurn(battle_, nation_);
+            battle_.data.config.KI = personality;
             position_ = 0;
             step_ = 0;
             return act();

@@ -80,8 +80,34 @@ public:
         return {};
     }
 
-    PossibleMovements findReach(Cell start, std::optional<double> maxMovement) {
-        floodBudget_ = maxMovement.value_or(budget_);
+    /// Where a search for `target` really aims. Null when it gives up at once, or has to.
+    const HexField* aimOf(Cell target) {
+        target_ = grid_.find(target);
+        if (target_ == nullptr) return nullptr;
+        aimBesideBuilding();
+        const bool hopeless = cannotStandOnTarget() || (target_->blocked() && target_->unit == 0);
+        const HexField* aim = std::exchange(target_, nullptr);
+        return hopeless ? nullptr : aim;
+    }
+
+    /// Whether being the target changes how the cell is approached.
+    [[nodiscard]] bool bendsTheSearch(const HexField& aim) const { return aim.unit != 0 || goal_ == aim.cell; }
+
+    /// Searches without a target from the cell given to `setOutFrom`, going on where the last call stopped.
+    std::optional<PathStep> searchOnTo(const HexField& aim) {
+        while (frontier_ != nullptr && !isExpanded(aim.key)) {
+            offerNeighbours(*frontier_);
+            frontier_ = expandCheapest();
+        }
+        return isExpanded(aim.key) ? std::optional(stepInto(aim.key)) : std::nullopt;
+    }
+
+    void setOutFrom(Cell start) { frontier_ = begin(start); }
+
+    PossibleMovements findReach(Cell start, const FloodOptions& options) {
+        floodBudget_ = options.maxMovement.value_or(budget_);
+        if (options.toward) target_ = grid_.find(*options.toward);
+        if (target_ != nullptr) aimBesideBuilding();
         for (const HexField* current = begin(start); current != nullptr; current = expandCheapest()) {
             offerNeighbours(*current);
         }
@@ -100,6 +126,7 @@ private:
 
     [[nodiscard]] Node& node(CellKey key) const { return work_.nodes[static_cast<std::size_t>(key)]; }
     [[nodiscard]] bool isRecorded(CellKey key) const { return node(key).search == work_.search; }
+    [[nodiscard]] bool isExpanded(CellKey key) const { return isRecorded(key) && node(key).expanded; }
     [[nodiscard]] bool flooding() const { return floodBudget_.has_value(); }
 
     /// The first neighbour not yet expanded that passes the test; those of column 0 and row 0 do not count.
@@ -109,7 +136,7 @@ private:
             const Cell cell = neighbour(field.cell, slot);
             if (cell.x <= 0 || cell.y <= 0 || cell.x > grid_.mapSizeX() || cell.y > grid_.mapSizeY()) continue;
             const CellKey key = grid_.keyOf(cell);
-            if (isRecorded(key) && node(key).expanded) continue;
+            if (isExpanded(key)) continue;
             if (test(grid_.at(key))) return &grid_.at(key);
         }
         return nullptr;
@@ -250,7 +277,7 @@ private:
 
     /// Hidden units bar nobody, and aircraft only aircraft.
     [[nodiscard]] bool isBarredByUnit(const HexField& to) const {
-        if (ignoreUnits_ || &to == target_) return false;
+        if (ignoreUnits_ || (&to == target_ && !flooding())) return false;
         const UnitRecord& occupant = battle_.unitData.at(to.unit);
         if (occupant.isInvisible || battle_.isAlly(unit_.owner, occupant.owner)) return false;
         return battle_.ownType(occupant).unit != UnitKind::air || battle_.ownType(unit_).unit == UnitKind::air;
@@ -299,9 +326,10 @@ private:
     const bool convoy_;
     const bool onLand_;
 
-    std::optional<Cell> goal_;           ///< The order's target, which moves along with `target_`.
-    const HexField* target_ = nullptr;   ///< Null in a flood.
-    std::optional<double> floodBudget_;  ///< Set in a flood.
+    std::optional<Cell> goal_;            ///< The order's target, which moves along with `target_`.
+    const HexField* target_ = nullptr;    ///< Null in a search for many cells, and in most floods.
+    const HexField* frontier_ = nullptr;  ///< The cell that a search for many goes on from.
+    std::optional<double> floodBudget_;   ///< Set in a flood.
 };
 
 }  // namespace
@@ -311,8 +339,34 @@ Path path(const Battle& battle, const UnitRecord& unit, Cell start, Cell target,
     return Search(battle, unit, options.ignoreUnits).findPath(start, target, options);
 }
 
+std::vector<std::optional<PathStep>> pathEnds(const Battle& battle, const UnitRecord& unit, Cell start,
+                                              std::span<const Cell> targets) {
+    std::vector<std::optional<PathStep>> ends(targets.size());
+    std::vector<std::size_t> apart;
+
+    Search shared(battle, unit, false);
+    std::vector<const HexField*> aims;
+    for (const Cell target : targets) aims.push_back(shared.aimOf(target));
+    shared.setOutFrom(start);
+    for (std::size_t index = 0; index < aims.size(); ++index) {
+        if (aims[index] == nullptr) continue;
+        if (shared.bendsTheSearch(*aims[index])) {
+            apart.push_back(index);
+        } else {
+            ends[index] = shared.searchOnTo(*aims[index]);
+        }
+    }
+
+    // These come last, because a new search takes over the workspace.
+    for (const std::size_t index : apart) {
+        const Path way = path(battle, unit, start, targets[index], {.alternativeMovement = true});
+        if (!way.empty()) ends[index] = way.back();
+    }
+    return ends;
+}
+
 PossibleMovements flood(const Battle& battle, const UnitRecord& unit, Cell start, const FloodOptions& options) {
-    return Search(battle, unit, options.ignoreUnits).findReach(start, options.maxMovement);
+    return Search(battle, unit, options.ignoreUnits).findReach(start, options);
 }
 
 }  // namespace tarkon::dijkstra

@@ -34,11 +34,18 @@ struct FloodOptions {
     /// The points to spend; without it, those that the unit has left. No single step may cost more than the latter.
     std::optional<double> maxMovement;
     bool ignoreUnits = false;
+    /// Where the unit is bound. One that closes in on its order's goal shuns the occupied cells beside it.
+    std::optional<Cell> toward;
 };
 
 /// The unit's way to `target`, however many rounds it takes. An enemy on the target does not bar it. A plane bound for
 /// a building, and a ship or chaser bound for an occupied shore, end beside the target.
 Path path(const Battle& battle, const UnitRecord& unit, Cell start, Cell target, const PathOptions& options = {});
+
+/// For each target, the last step of the `path` there with `alternativeMovement`, if there is one; but all at about the
+/// price of a single search.
+std::vector<std::optional<PathStep>> pathEnds(const Battle& battle, const UnitRecord& unit, Cell start,
+                                              std::span<const Cell> targets);
 
 PossibleMovements flood(const Battle& battle, const UnitRecord& unit, Cell start, const FloodOptions& options = {});
 

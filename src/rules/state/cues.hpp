@@ -126,6 +126,11 @@ struct EnemyTurn {
     NationId nation = 0;
 };
 
+/// The picture beside that banner, of the unit whose step runs. It stays until the next one or the next banner.
+struct ActingUnit {
+    UnitId unit = 0;  ///< 0 for a hidden one: no picture.
+};
+
 /// A popup is due, and then `closePopup`. No other popup, `NewRound` or `EndRound` comes before that.
 struct OpenPopup {
     Popup popup;
@@ -149,6 +154,6 @@ namespace tarkon {
 using Cue = std::variant<cue::Sound, cue::Pan, cue::Walk, cue::Lunge, cue::Hit, cue::Fade, cue::Appear, cue::Explosion,
                          cue::Label, cue::Star, cue::FuelChange, cue::Hammer, cue::ClearMarkers, cue::CloseFieldMenu,
                          cue::OpenFieldMenu, cue::Select, cue::VersusSave, cue::PhaseChange, cue::EnemyTurn,
-                         cue::OpenPopup, cue::TourStop, cue::NewRound, cue::EndRound>;
+                         cue::ActingUnit, cue::OpenPopup, cue::TourStop, cue::NewRound, cue::EndRound>;
 
 }  // namespace tarkon

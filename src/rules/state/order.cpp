@@ -4,6 +4,11 @@
 
 namespace tarkon {
 
+void describe(json::Node& node, ChoiceCounts& counts) {
+    node.sparse("unit", counts.unit);
+    node.sparse("building", counts.building);
+}
+
 void describe(json::Node& node, Quarry& quarry) {
     node.field("enemyId", quarry.enemyId);
     node.field("enemyArtId", quarry.enemyArtId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "base/box.hpp"
@@ -61,6 +62,15 @@ struct UnitOrder {
     bool operator==(const UnitOrder&) const = default;
 };
 
+/// How often the units of one nation have chosen each goal, which makes it less attractive to the next.
+struct ChoiceCounts {
+    std::map<UnitId, int> unit;
+    std::map<int, std::map<int, int>> building;  ///< By column and row.
+
+    bool operator==(const ChoiceCounts&) const = default;
+};
+
+void describe(json::Node& node, ChoiceCounts& counts);
 void describe(json::Node& node, Quarry& quarry);
 void describe(json::Node& node, UnitOrder& order);
 

@@ -81,7 +81,7 @@ void describeUnread(json::Node& node, std::map<std::string, std::string>& unread
 }
 
 constexpr auto kParts = words("config", "victoryCondition", "targetObjective", "bonusObjective", "eventTable",
-                              "startPosition", "unitData", "generalSpecs");
+                              "startPosition", "unitData", "generalSpecs", "countChoosenTarget");
 
 /// Every member of the record that is not one of its parts.
 void describeNations(json::Node& node, std::map<NationId, NationState>& nations) {
@@ -147,6 +147,7 @@ void describe(json::Node& node, ScenarioRecord& record) {
     node.sparse("startPosition", record.startPosition);
     node.required("unitData", record.unitData);
     node.required("generalSpecs", record.generalSpecs);
+    node.sparse("countChoosenTarget", record.countChoosenTarget);
     describeNations(node, record.nations);
     if (!node.reading()) return;
     for (auto& [id, unit] : record.unitData) unit.unitId = id;

@@ -147,6 +147,7 @@ struct ScenarioRecord {
     std::vector<StartCells> startPosition;  ///< On a versus map the player's and then the opponent's; else empty.
     UnitData unitData;                      ///< Reading gives each unit its key as `unitId`.
     GeneralSpecs generalSpecs;              ///< An entry 0 is no general.
+    std::map<NationId, ChoiceCounts> countChoosenTarget;  ///< Kept by the computer opponent.
 
     [[nodiscard]] bool isStartState() const { return !config.saveGame.has_value(); }
 

@@ -41,6 +41,12 @@ constexpr bool isLandKind(UnitKind kind) {
     return kind == UnitKind::soldier || kind == UnitKind::tank;
 }
 
+/// How a type fights. The computer never attacks with one that does neither.
+enum class AttackRange { none, close, range };
+constexpr auto wordsOf(AttackRange) {
+    return words("none", "close", "range");
+}
+
 /// Both ends are included. A damage range whose `max` is 0 cannot hurt that kind of target.
 struct StatRange {
     int min = 0;
@@ -149,7 +155,7 @@ struct UnitSpec : Abilities {
     StatRange damageAir;
     StatRange damageNaval;
     StatRange damageBuilding;
-    std::string attackRange;            ///< "close" for close combat.
+    AttackRange attackRange = AttackRange::none;
     bool closeWeakness = false;         ///< Suffers in close combat.
     std::vector<std::string> strength;  ///< Terrain tiles on which it strikes harder.
     std::vector<std::string> weakness;  ///< Terrain tiles on which it strikes weaker.
@@ -174,7 +180,7 @@ struct UnitSpec : Abilities {
 
     /// Its damage against a kind of target; trains count as tanks.
     [[nodiscard]] const StatRange& damageAgainst(UnitKind target) const;
-    [[nodiscard]] bool fightsClose() const { return attackRange == "close"; }
+    [[nodiscard]] bool fightsClose() const { return attackRange == AttackRange::close; }
     [[nodiscard]] bool isBarrier() const { return typ == "barrier"; }
 
     bool operator==(const UnitSpec&) const = default;
