@@ -1,0 +1,76 @@
+#include "game/battle/map/canvas.hpp"
+
+namespace tarkon {
+namespace {
+
+constexpr Millis kPulseTime = 1800;
+constexpr double kTargetGrowth = 1.2;
+constexpr Point kCaptionTop{0, 22};
+
+Group newCache(const Group& map) {
+    const Group group = map.newGroup();
+    group.setCached(true);
+    return group;
+}
+
+}  // namespace
+
+MapLayers::MapLayers(const Group& map) {
+    const Group landscape = newCache(map);
+    for (Group* layer : {&GroundLayer, &BasicLayer, &WaterLayer, &NationLayer, &SpecialImageLayer, &BorderLayer,
+                         &CoastLayer, &TerrainLayer}) {
+        *layer = landscape.newGroup();
+    }
+    for (Group* layer : {&GridLayer, &BuildLayer, &BehindUnitLayer}) *layer = map.newGroup();
+    FOWLayer = newCache(map);
+    for (Group* layer : {&FlagLayer, &UnitLayer, &SymbolLayer, &SymbolGeneralLayer, &CoordsLayer}) {
+        *layer = map.newGroup();
+    }
+    // Taps find their cell by arithmetic, so nothing needs to search these thousands of tiles.
+    landscape.setInputEnabled(false);
+    FOWLayer.setInputEnabled(false);
+}
+
+const NationColour& MapCanvas::paletteOf(NationId nation) const {
+    if (const NationState* state = battle.findNation(nation)) return state->colour;
+    const auto& nations = battle.catalogue.nation;
+    return nations.at(nations.contains(nation) ? nation : 0);
+}
+
+Color MapCanvas::colorOf(NationId nation) const {
+    const NationColour& palette = paletteOf(nation);
+    return {palette.r, palette.g, palette.b};
+}
+
+void Pieces::clear() {
+    for (const Object& object : objects_) object.remove();
+    objects_.clear();
+}
+
+void pulse(const Object& object, double growth, double alpha) {
+    object.to({.time = kPulseTime,
+               .scale = growth,
+               .alpha = alpha,
+               .easing = platform::Easing::outQuart,
+               .iterations = platform::kForever});
+}
+
+Image newTargetFrame(const MapCanvas& canvas, const Group& layer, Point at, Color tint) {
+    const Size size{canvas.geometry.hex.width, canvas.geometry.tile().height};
+    const Image frame = layer.newImage({.file = "assets/hex_select_target.png", .at = at, .size = size, .tint = tint});
+    pulse(frame, kTargetGrowth);
+    return frame;
+}
+
+Text newCaption(const MapCanvas& canvas, const Group& layer, const std::string& text, Point center) {
+    return layer.newText({.text = text,
+                          .at = center + kCaptionTop,
+                          .font = HEADLINEFONT,
+                          .fontSize = canvas.style.fontSize,
+                          .align = Align::center,
+                          .stroke = {0.5, Color::grey(0, 0.8)},
+                          .emboss = platform::Emboss{},
+                          .anchor = anchor::kTop});
+}
+
+}  // namespace tarkon
