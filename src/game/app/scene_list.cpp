@@ -1,11 +1,13 @@
 #include "game/app/app.hpp"
 #include "game/app/frame_scenes.hpp"
+#include "game/battle/map_view.hpp"
 
 namespace tarkon {
 
 void defineScenes(App& app) {
     defineIntro(app);
     defineGateScreens(app);
+    defineMapView(app);
 }
 
 }  // namespace tarkon

@@ -84,17 +84,37 @@ ZoomLimits zoomLimitsOf(const ScenarioConfig& config, Device device) {
     return {config.mapScaleMin, config.mapScaleMax};
 }
 
+Camera::Camera(BattleMap& map, const platform::Stage& stage, ZoomLimits limits)
+    : map_(map), stage_(stage), limits_(limits) {
+    followWindow();
+}
+
+Point Camera::shownScale() const {
+    const Size pitch = map_.canvas().geometry.pitch;
+    return stage_.scaleOnPixels(scale_, {pitch.width / 2, pitch.height});
+}
+
+void Camera::followWindow() const {
+    const Group& map = map_.group();
+    if (const Point shown = shownScale(); shown != Point{map.xScale(), map.yScale()}) map.setScale(shown.x, shown.y);
+}
+
+Point Camera::onScreen(Point onMap) const {
+    const Point shown = shownScale();
+    return {onMap.x * shown.x, onMap.y * shown.y};
+}
+
 Point Camera::lowestOffset(Point overshoot) const {
-    const Size map = map_.canvas().geometry.extent * scale();
-    return rounded(Point{map.width - screen_.width, map.height - screen_.height} + overshoot) * -1;
+    const Size extent = map_.canvas().geometry.extent;
+    return rounded(onScreen({extent.width, extent.height}) - Point{stage_.width(), stage_.height()} + overshoot) * -1;
 }
 
 void Camera::pan(const cue::Pan& pan) {
     const MapGeometry& geometry = map_.canvas().geometry;
-    const Point margin =
-        (pan.scripted ? scriptedPanMargin(screen_) : unitPanMargin(screen_)) + largeMapMargin(geometry.extent);
+    const Point margin = (pan.scripted ? scriptedPanMargin(stage_.size()) : unitPanMargin(stage_.size())) +
+                         largeMapMargin(geometry.extent);
     const Point slack = pan.scripted ? Point{} : kUnitPanSlack;
-    const Point centred = rounded(geometry.centerOf(pan.cell) * scale() - Point{screen_.width, screen_.height} / 2) * -1;
+    const Point centred = rounded(onScreen(geometry.centerOf(pan.cell)) - stage_.center()) * -1;
     const Point target = clamped(centred, lowestOffset(margin) + slack, slack);
     map_.group().after(pan.delay, [this, target, time = pan.duration] {
         pan_.cancel();
@@ -112,28 +132,29 @@ void Camera::drag(Point movement) {
 }
 
 bool Camera::canZoom(bool in) const {
-    return in ? hundredthsUp(scale()) < limits_.mapScaleMax - kTolerance : hundredthsDown(scale()) > limits_.mapScaleMin;
+    return in ? hundredthsUp(scale()) < limits_.mapScaleMax - kTolerance
+              : hundredthsDown(scale()) > limits_.mapScaleMin;
 }
 
-void Camera::chooseView() const {
+void Camera::zoomBy(double factor) {
+    scale_ *= factor;
+    followWindow();
     map_.setStrategic(hundredthsUp(scale()) < limits_.switchSymbolScale);
 }
 
 void Camera::pinch(Point center, double factor) {
     const Point lowest = lowestOffset(kTouchMargin * -1);
     const Point pivot = map_.group().parent().stageToLocal(center);
-    if (!canZoom(factor > 1)) factor = 1;
-    map_.group().setScale(scale() * factor);
-    chooseView();
-    moveTo(pivot + (offset() - pivot) * factor, lowest);
+    const Point held = map_.group().stageToLocal(center);
+    if (canZoom(factor > 1)) zoomBy(factor);
+    moveTo(pivot - onScreen(held), lowest);
 }
 
 void Camera::zoomStep(bool in) {
     if (!canZoom(in)) return;
     const Point lowest = lowestOffset();
     const double factor = in ? kWheelIn : kWheelOut;
-    map_.group().setScale(scale() * factor);
-    chooseView();
+    zoomBy(factor);
     moveTo(rounded(offset()) * factor + kWheelShift * (in ? -1 : 1), lowest);
 }
 

@@ -18,10 +18,14 @@ enum class Direction { left, right, up, down };
 /// Moves and scales a map on a screen. The offset is where the centre of cell (0, 0) lies.
 class Camera {
 public:
-    Camera(BattleMap& map, Size screen, ZoomLimits limits) : map_(map), screen_(screen), limits_(limits) {}
+    Camera(BattleMap& map, const platform::Stage& stage, ZoomLimits limits);
 
     [[nodiscard]] Point offset() const { return map_.group().position(); }
-    [[nodiscard]] double scale() const { return map_.group().xScale(); }
+    [[nodiscard]] double scale() const { return scale_; }
+
+    /// The map is shown at the scale nearest to `scale` at which its cells lie on whole pixels, which depends on the
+    /// window's size.
+    void followWindow() const;
 
     /// Brings the cell to the middle of the screen, as far as the map's edges allow.
     void pan(const cue::Pan& pan);
@@ -41,12 +45,15 @@ private:
     /// The lowest offset at which the map still fills the screen, less `overshoot`.
     [[nodiscard]] Point lowestOffset(Point overshoot = {}) const;
     [[nodiscard]] bool canZoom(bool in) const;
-    void chooseView() const;
+    [[nodiscard]] Point shownScale() const;
+    [[nodiscard]] Point onScreen(Point onMap) const;
+    void zoomBy(double factor);
     void moveTo(Point offset, Point lowest);
 
     BattleMap& map_;
-    Size screen_;
+    const platform::Stage& stage_;
     ZoomLimits limits_;
+    double scale_ = 1;
     platform::Transition pan_;
 };
 

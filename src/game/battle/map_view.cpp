@@ -4,8 +4,6 @@
 #include <ranges>
 
 #include "base/log.hpp"
-#include "rules/battle/turn_loop.hpp"
-#include "rules/mission/script.hpp"
 
 namespace tarkon {
 namespace {
@@ -21,6 +19,7 @@ BattleSettings battleSettingsOf(const App& app) {
     return {.MAPGENERATOR = app.settings.MAPGENERATOR,
             .playerSpeed = basic.playerSpeed,
             .globalSpeed = basic.globalSpeed,
+            .FONTSIZE = app.settings.FONTSIZE,
             .research = basic.research,
             .year = basic.year};
 }
@@ -29,7 +28,8 @@ MapStyle mapStyleOf(const App& app) {
     const PlayerBasic& basic = app.playerData.basic;
     MapStyle style{.fontSize = app.settings.FONTSIZE, .showInfoText = basic.showInfoText};
     if (basic.coordinates && app.settings.debugging()) {
-        const bool full = contains(std::array{DebugLevel::on, DebugLevel::all, DebugLevel::allMission}, app.settings.DEBUG);
+        const bool full =
+            contains(std::array{DebugLevel::on, DebugLevel::all, DebugLevel::allMission}, app.settings.DEBUG);
         style.coordinates = full ? Coordinates::full : Coordinates::brief;
     }
     return style;
@@ -58,7 +58,10 @@ void MapView::create() {
         cues_.push_back(cue);
         refreshSoon();
     };
-    view().onFrame([this](Millis elapsed) { runClock(elapsed); });
+    view().onFrame([this](Millis elapsed) {
+        camera_->followWindow();
+        runClock(elapsed);
+    });
     startBattle(*battle_);
     refresh();
 }
@@ -73,7 +76,7 @@ Result<> MapView::load() {
     if (!record) return failure(record);
     player.basic.activeMap = record->config.mapName;
 
-    auto battle = loadBattle(app.catalogue, loca, std::move(*record),
+    auto battle = loadBattle(app.catalogue, loca.table(), std::move(*record),
                              {.settings = battleSettingsOf(app),
                               .choosenNation = player.choosenNation,
                               .versus = params().versus,
@@ -88,10 +91,11 @@ void MapView::build() {
     map_ = std::make_unique<BattleMap>(view().newGroup({.at = kScrollViewAt}), *battle_, mapStyleOf(app));
     layers_.UILayout = view().newGroup({.name = "UILayout"});
     const Object mousePad = newPad(view(), stage());
-    for (Group* layer : {&layers_.BlockLayer, &layers_.SystemInfoLayer, &layers_.DebugLayer}) *layer = view().newGroup();
+    for (Group* layer : {&layers_.BlockLayer, &layers_.SystemInfoLayer, &layers_.DebugLayer})
+        *layer = view().newGroup();
     layers_.BlockLayer.insert(blockContext());
 
-    camera_ = std::make_unique<Camera>(*map_, stage().size(), zoomLimitsOf(config(), app.settings.DEVICE));
+    camera_ = std::make_unique<Camera>(*map_, stage(), zoomLimitsOf(config(), app.settings.DEVICE));
     input_ = std::make_unique<MapInput>(
         *camera_, MapInput::Options{.touchPad = touchPad,
                                     .mousePad = mousePad,
@@ -177,11 +181,6 @@ void MapView::writeSlot(int slot, SaveKind kind) {
 
 void MapView::refreshCounters() {
     if (battle_) refreshSoon();
-}
-
-void MapView::showEvent() {
-    eventHandler::showEvent(*battle_);
-    refreshSoon();
 }
 
 ScenarioRecord MapView::snapshot() const {

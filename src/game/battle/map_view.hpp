@@ -68,7 +68,6 @@ public:
     bool checkUserInput = true;
 
     void refreshCounters() override;
-    void showEvent() override;
     RunningBattle* runningBattle() override { return battle_ ? this : nullptr; }
 
     [[nodiscard]] const ScenarioConfig& config() const override { return battle_->data.config; }

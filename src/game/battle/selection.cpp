@@ -7,7 +7,7 @@
 namespace tarkon {
 
 void Selection::tap(Cell cell) {
-    if (battle_.phase != Phase::player || tapMarker(cell)) return;
+    if (!battle_.takesCommands() || tapMarker(cell)) return;
     const HexField* field = battle_.MapData.find(cell);
     const UnitRecord* unit = field != nullptr && !map_.strategic() ? commandedUnit(battle_, field->unit) : nullptr;
     if (unit != nullptr) return tapUnit(*unit);

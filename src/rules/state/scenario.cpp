@@ -24,6 +24,7 @@ void describeMission(json::Node& node, ScenarioConfig& config) {
     node.required("scenarioYear", config.scenarioYear);
     node.field("scienceMaxYear", config.scienceMaxYear);
     node.sparse("scenarioResearch", config.scenarioResearch);
+    node.sparse("showFriendlyBorder", config.showFriendlyBorder);
 }
 
 void describeLook(json::Node& node, ScenarioConfig& config) {

@@ -88,6 +88,7 @@ struct ScenarioConfig {
     double mapScaleMax = 1;
     Facing playerDirection = Facing::right;  ///< Which way the player's side faces.
     std::optional<NationId> colorNation;     ///< Two blocs: the allied one is drawn as, and conquers for, this nation.
+    bool showFriendlyBorder = false;         ///< Borders are drawn between allies too.
     std::vector<SpecialImageEntry> specialImageData;
 
     // The cells. Each array has one entry per cell, at its key less 1.

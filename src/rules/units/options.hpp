@@ -18,6 +18,8 @@ struct AttackOption {
     Cell cell;
     int range = 1;
     bool bombs = false;  ///< The target is the building on the cell, not a unit.
+
+    bool operator==(const AttackOption&) const = default;
 };
 
 /// In ring order. Neutral units can be attacked, but only an enemy's buildings bombed.

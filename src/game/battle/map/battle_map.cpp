@@ -61,7 +61,7 @@ void BattleMap::play(const Cue& cue) {
     const auto playOne = [this](const auto& given) {
         if constexpr (requires { showEffect(canvas(), given); }) {
             showEffect(canvas(), given);
-        } else if constexpr (requires(UnitFigure& figure) { figure.play(given); }) {
+        } else if constexpr (requires(UnitFigure & figure) { figure.play(given); }) {
             if (UnitFigure* figure = drawing_->figures.of(given.unit)) figure->play(given);
         }
     };

@@ -87,7 +87,7 @@ void showCoordinates(const MapCanvas& canvas) {
     for (const HexField& field : canvas.battle.MapData) {
         std::string text = fmt::format("{} , {}", field.cell.x, field.cell.y);
         if (canvas.style.coordinates == Coordinates::full) {
-            text = fmt::format("{} \n, {} , {}\n{}", toWord(field.typ), field.terrain->tile, field.owner, text);
+            text = fmt::format("{} \n, {} , {}\n{}", wordOf(field.typ), field.terrain->tile, field.owner, text);
         }
         canvas.layers.CoordsLayer.newText({.text = text,
                                            .at = canvas.centerOf(field.cell),

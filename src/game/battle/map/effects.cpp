@@ -60,8 +60,9 @@ void showEffect(const MapCanvas& canvas, const cue::Hit& hit) {
 void showEffect(const MapCanvas& canvas, const cue::Explosion& explosion) {
     const Group effect = newEffect(canvas, explosion.cell);
     effect.after(explosion.delay, [effect] {
-        effect.newImage({.file = "assets/sprite/explosion2.png"})
-            .play({.time = kExplosionTime, .loops = 1}, [effect] { effect.remove(); });
+        effect.newImage({.file = "assets/sprite/explosion2.png"}).play({.time = kExplosionTime, .loops = 1}, [effect] {
+            effect.remove();
+        });
     });
 }
 

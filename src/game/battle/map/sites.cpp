@@ -108,8 +108,8 @@ void Sites::drawStrategicLabel(Site& site, Point at, bool pulsing) const {
 
 void Sites::makeWay(const Site& site, const UnitRecord* occupant) const {
     const Battle& battle = canvas_.battle;
-    const bool covered =
-        occupant != nullptr && presenceOf(battle, *occupant) != Presence::hidden && !battle.ownType(*occupant).ignoreHud;
+    const bool covered = occupant != nullptr && presenceOf(battle, *occupant) != Presence::hidden &&
+                         !battle.ownType(*occupant).ignoreHud;
     site.picture.setAlpha(covered ? kOccupiedAlpha : 1);
     site.flag.setVisible(!covered || battle.ownType(*occupant).production);
 }

@@ -187,7 +187,8 @@ void Terrain::draw(const HexField& field, Pieces& pieces) const {
     const Point at = canvas_.centerOf(field.cell);
     for (const Tile& tile : tilesOf(canvas_.battle, field)) {
         const Group& group = groupOf(tile.layer);
-        pieces.add(group.newImage({.file = tile.sheet, .frame = tile.frame, .at = at, .size = canvas_.geometry.tile()}));
+        pieces.add(
+            group.newImage({.file = tile.sheet, .frame = tile.frame, .at = at, .size = canvas_.geometry.tile()}));
     }
     if (const char* icon = bridgeIconOf(*field.terrain)) {
         pieces.add(bridges_.newImage({.file = icon, .at = at, .size = kBridgeSize, .alpha = kBridgeAlpha}));

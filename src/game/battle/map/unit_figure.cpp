@@ -13,6 +13,7 @@ namespace {
 constexpr int kHealthFrames = 12;
 constexpr double kHidingAlpha = 0.5;
 constexpr double kHidingMarkAlpha = 0.6;
+constexpr double kDimmedAlpha = 0.25;
 constexpr double kRadarAlpha = 0.5;
 constexpr double kRadarGrowth = 8;
 constexpr const char* kPortraitSheet = "assets/sprite/general_detail_head.png";
@@ -100,6 +101,8 @@ void UnitFigure::refresh(const UnitRecord& unit) {
     const bool seen = presenceOf(battle, unit) != Presence::hidden;
     for (const Group& part : {figure_, symbol_, symbolGeneral_}) part.setVisible(seen);
     if (*unit.cell != cell_) standOn(*unit.cell);
+    const bool dimmed = contains(battle.mission.tutorial.dimmed, unit.unitId);
+    if (std::exchange(dimmed_, dimmed) != dimmed) figure_.setAlpha(dimmed ? kDimmedAlpha : 1);
 }
 
 void UnitFigure::drawPulses(const UnitRecord& unit) {
@@ -118,7 +121,8 @@ void UnitFigure::drawPulses(const UnitRecord& unit) {
 void UnitFigure::drawPicture(const UnitRecord& unit) {
     Pieces& pieces = drawn_.pieces;
     if (!unit.text.empty() && canvas_.style.showInfoText) pieces.add(newCaption(canvas_, figure_, unit.text, {}));
-    pic_ = pieces.add(UI::displayUnitPic(figure_, canvas_.battle.catalogue, unit.transport, {.owner = unit.owner}));
+    pic_ = pieces.add(
+        UI::displayUnitPic(canvas_.battle.catalogue, figure_, {.artId = unit.transport, .owner = unit.owner}));
     pic_.setMask(kHexMask);
     face(facing_);
     if (!drawn_.look.hiding) return;
@@ -141,7 +145,7 @@ void UnitFigure::drawMarks(const UnitSpec& type) {
 }
 
 void UnitFigure::drawSymbol(const UnitSpec& type) {
-    const std::string file = fmt::format("assets/icons/{}_unit_{}.png", drawn_.look.relation, toWord(type.unit));
+    const std::string file = fmt::format("assets/icons/{}_unit_{}.png", drawn_.look.relation, wordOf(type.unit));
     drawn_.pieces.add(symbol_.newImage({.file = file, .size = kHealthRing.size}));
     drawn_.pieces.add(newMark(symbol_, kHealthRing, drawn_.look.health));
 }
@@ -149,7 +153,7 @@ void UnitFigure::drawSymbol(const UnitSpec& type) {
 void UnitFigure::drawGeneral(const GeneralRecord& general) {
     Pieces& pieces = drawn_.pieces;
     pieces.add(newMark(figure_, kPortrait, general.pic));
-    pieces.add(newMark(figure_, general.nation == "axis" ? kAxisRank : kAlliedRank, general.level));
+    pieces.add(newMark(figure_, general.nation == UnitAssets::axis ? kAxisRank : kAlliedRank, general.level));
     pieces.add(newMark(symbolGeneral_, kStrategicPortrait, general.pic));
 }
 

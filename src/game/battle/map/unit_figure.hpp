@@ -75,6 +75,7 @@ private:
     Drawn<Look> drawn_;
     Cell cell_;
     Facing facing_;
+    bool dimmed_ = false;
     platform::Transition motion_;
     platform::Transition fade_;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/app/graphics.hpp"
+#include "profile/player_data.hpp"
+#include "rules/state/tables.hpp"
+#include "rules/state/unit.hpp"
+
+namespace tarkon {
+class App;
+}
+
+/// How a unit type looks and what it is called in the army of a nation.
+namespace tarkon::UI {
+
+std::string unitSheet(UnitAssets artSet);
+std::string unitSheet(const Catalogue& catalogue, NationId owner);
+
+/// The type's frame on the owner's sheet.
+int showUnitPic(const Catalogue& catalogue, ArtId artId, NationId owner = kPlayerNation);
+/// The frame of a unit as the map shows it: its carrier's, while it has one.
+int showUnitPic(const Catalogue& catalogue, const UnitRecord& unit);
+
+struct UnitPicOptions {
+    ArtId artId = 0;  ///< For a unit on the map, its `transport`.
+    NationId owner = kPlayerNation;
+    Point at;
+    double size = 40;
+};
+
+Image displayUnitPic(const Catalogue& catalogue, const Group& container, const UnitPicOptions& options);
+
+struct UnitNameOptions {
+    std::string faction = "axis";  ///< In a battle, the owner's `alliance`.
+    NationId owner = kPlayerNation;
+    bool showYear = false;  ///< "[1939]" after the name.
+};
+
+/// The name that the owner's nation has for the type, else its faction's, else the common one with its year: "Tank
+/// '39".
+std::string showUnitName(const App& app, ArtId artId, const UnitNameOptions& options = {});
+
+}  // namespace tarkon::UI

@@ -1,0 +1,68 @@
+#include "support/battle_play.hpp"
+
+namespace tarkon::test {
+namespace {
+
+constexpr Millis kOpeningTime = 500;
+/// The HUD and the field menu keep to this band round the screen.
+constexpr double kHudDepth = 70;
+
+PlayOptions withBattleContent(PlayOptions options) {
+    if (options.server.extraContent.empty()) options.server.extraContent = TARKON_BATTLE_CONTENT;
+    return options;
+}
+
+}  // namespace
+
+BattlePlay::BattlePlay(const std::string& map, PlayOptions options)
+    : Playthrough(withBattleContent(std::move(options))) {
+    if (!map.empty()) enter(map);
+}
+
+bool BattlePlay::enter(const std::string& map, BattleParams params) {
+    return enter(map, LoadState::data, std::move(params));
+}
+
+bool BattlePlay::enterSlot(int slot, BattleParams params) {
+    return enter(std::to_string(slot), LoadState::save, std::move(params));
+}
+
+bool BattlePlay::enter(const std::string& activeMap, LoadState loadState, BattleParams params) {
+    playerData().basic.activeMap = activeMap;
+    playerData().basic.loadState = loadState;
+    app().random = Random(1);
+    app().gotoScene(mapView, std::move(params));
+    advance(kOpeningTime);
+    return screenName() == mapView.name;
+}
+
+MapView& BattlePlay::view() {
+    return dynamic_cast<MapView&>(app().screen());
+}
+
+void BattlePlay::tapCell(Cell cell) {
+    const auto where = [&] { return view().map().stagePointOf(cell); };
+    if (!stage.area().grown(-kHudDepth).contains(where())) view().camera().drag(stage.center() - where());
+    tapAt(where());
+}
+
+void BattlePlay::select(UnitId id) {
+    if (view().selection().activeUnit() != id) tapUnit(id);
+}
+
+void BattlePlay::move(UnitId id, Cell target) {
+    select(id);
+    tapCell(target);
+    tapCell(target);
+}
+
+void BattlePlay::strike(UnitId id, Cell target) {
+    select(id);
+    tapCell(target);
+}
+
+bool BattlePlay::settle() {
+    return advanceUntil([this] { return battle().clock.idle(); });
+}
+
+}  // namespace tarkon::test

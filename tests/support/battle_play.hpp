@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/battle/map_view.hpp"
+#include "support/playthrough.hpp"
+
+namespace tarkon::test {
+
+/// The whole game, with the maps of tests/support/battle_content/ among its own. On "estuary" the player has nation 2:
+/// troops on the front, ships, aircraft and every kind of building.
+class BattlePlay : public Playthrough {
+public:
+    /// Enters the map; with an empty name it stays in the main menu. The dice are the same in every run.
+    explicit BattlePlay(const std::string& map = "estuary", PlayOptions options = {});
+
+    /// Enters a start state, without the loading screen, and waits until the camera rests.
+    bool enter(const std::string& map, BattleParams params = {});
+    bool enterSlot(int slot, BattleParams params = {});
+
+    /// The screen must be the battle.
+    [[nodiscard]] MapView& view();
+    [[nodiscard]] Battle& battle() { return view().battle(); }
+    [[nodiscard]] UnitRecord& unit(UnitId id) { return battle().unitData.at(id); }
+
+    /// First drags the cell into the clear, if it lies near an edge of the screen or beyond.
+    void tapCell(Cell cell);
+    void tapUnit(UnitId id) { tapCell(unit(id).cell.value()); }
+    /// Selects the unit unless it is selected, taps the cell and confirms. The walk has only begun.
+    void move(UnitId id, Cell target);
+    /// Likewise with an attack or bomb marker.
+    void strike(UnitId id, Cell target);
+    /// Lets time pass until the rules have nothing more to do.
+    bool settle();
+
+private:
+    bool enter(const std::string& activeMap, LoadState loadState, BattleParams params);
+    void select(UnitId id);
+};
+
+}  // namespace tarkon::test
