@@ -98,6 +98,8 @@ public:
     void onTouch(Listener<TouchEvent> listener) const;
     void onTap(Listener<TapEvent> listener) const;
     void onMouse(Listener<MouseEvent> listener) const;
+    /// Told when the pointer comes to where a click would reach the object, and when it leaves.
+    void onHover(std::function<void(bool over)> listener) const;
     /// Hears every key, wherever the pointer is, unless a text field or an alert has the keyboard. The listener set
     /// last hears first.
     void onKey(Listener<KeyEvent> listener) const;

@@ -1,5 +1,6 @@
 #include "game/app/app.hpp"
 #include "game/app/frame_scenes.hpp"
+#include "game/ui/popup_info.hpp"
 #include "game/battle/map_view.hpp"
 
 namespace tarkon {
@@ -7,6 +8,7 @@ namespace tarkon {
 void defineScenes(App& app) {
     defineIntro(app);
     defineGateScreens(app);
+    definePopupInfo(app);
     defineMapView(app);
 }
 

@@ -91,8 +91,23 @@ void Input::setFocus(int finger, const std::shared_ptr<Node>& node) {
     if (const auto found = fingers_.find(finger); found != fingers_.end()) found->second.focus = node;
 }
 
-void Input::mouse(const MouseEvent& event) const {
-    deliver(hitsAt(event.at), &Listeners::mouse, event);
+void Input::mouse(const MouseEvent& event) {
+    const Nodes hits = hitsAt(event.at);
+    moveHover(hits);
+    deliver(hits, &Listeners::mouse, event);
+}
+
+void Input::moveHover(const Nodes& hits) {
+    const auto reached = std::ranges::find_if(hits, [](const auto& node) {
+        return node->listeners().hover || node->listeners().touch || node->listeners().tap;
+    });
+    const auto left = living(hovered_);
+    const auto entered = reached == hits.end() ? nullptr : *reached;
+    if (left == entered) return;
+    hovered_ = entered;
+    for (const auto& node : {left, entered}) {
+        if (const auto listener = node ? node->listeners().hover : nullptr) listener(node == entered);
+    }
 }
 
 void Input::key(const KeyEvent& event, bool repeat) {

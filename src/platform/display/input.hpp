@@ -34,7 +34,7 @@ public:
 
     void touch(TouchPhase phase, Point at, int finger);
     void setFocus(int finger, const std::shared_ptr<Node>& node);
-    void mouse(const MouseEvent& event) const;
+    void mouse(const MouseEvent& event);
 
     void key(const KeyEvent& event, bool repeat);
     void addKeyListener(const std::shared_ptr<Node>& node);
@@ -56,11 +56,13 @@ private:
     void beginTouch(const TouchEvent& event);
     void moveTouch(const TouchEvent& event, Finger& finger);
     void endTouch(const TouchEvent& event, const Finger& finger) const;
+    void moveHover(const Nodes& hits);
 
     GroupNode& root_;
     std::map<int, Finger> fingers_;
     std::vector<std::weak_ptr<Node>> keyListeners_;
     std::weak_ptr<KeyboardNode> keyboardOwner_;
+    std::weak_ptr<Node> hovered_;
 };
 
 }  // namespace tarkon::platform::detail

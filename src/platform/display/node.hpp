@@ -22,6 +22,7 @@ struct Listeners {
     std::shared_ptr<Listener<TapEvent>> tap;
     std::shared_ptr<Listener<MouseEvent>> mouse;
     std::shared_ptr<Listener<KeyEvent>> key;
+    std::function<void(bool over)> hover;
     bool blocker = false;
 };
 

@@ -183,6 +183,10 @@ void Object::onMouse(Listener<MouseEvent> listener) const {
     listen(*this, &Listeners::mouse, std::move(listener));
 }
 
+void Object::onHover(std::function<void(bool over)> listener) const {
+    if (const auto own = node()) own->editListeners().hover = std::move(listener);
+}
+
 void Object::onKey(Listener<KeyEvent> listener) const {
     if (const auto own = node()) own->world().input.addKeyListener(own);
     listen(*this, &Listeners::key, std::move(listener));

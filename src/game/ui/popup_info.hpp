@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/app/graphics.hpp"
+#include "rules/state/info_panel.hpp"
+
+namespace tarkon {
+
+class App;
+
+/// `app.showOverlay(popupInfo, {.value = event.panel, .option = event.option})`
+///
+/// The overlay leaves the screen's blocker as it finds it. When it closes, a panel with `trigger` calls the screen's
+/// `showEvent`; any other releases the blocker a moment later.
+struct InfoParams {
+    InfoPanel value;
+    InfoExtras option;
+    /// Draws, above the shade and on the stage's coordinates, what the text points at. It stays live.
+    std::function<void(const Group&)> highlight;
+};
+
+void definePopupInfo(App& app);
+
+namespace UI {
+
+struct HintOptions {
+    double backgroundShadowAlpha = 0.8;
+    std::function<void(const Group&)> highlight;
+};
+
+/// The adviser explains a menu screen.
+void showHint(App& app, const std::string& text, const HintOptions& options = {});
+
+}  // namespace UI
+}  // namespace tarkon
