@@ -33,8 +33,8 @@ void drawDropShadow(const Group& layer, Rect frame) {
 }
 
 Shape drawSlate(const Group& layer, Rect frame, std::optional<Color> fill = std::nullopt) {
-    Shape slate =
-        layer.newRect({.at = frame.center(), .size = frame.size(), .fill = fill.value_or(theme::kPanel), .name = "frame"});
+    Shape slate = layer.newRect(
+        {.at = frame.center(), .size = frame.size(), .fill = fill.value_or(theme::kPanel), .name = "frame"});
     if (!fill) slate.setGradient({theme::kPanel, theme::kPanelDark});
     return slate;
 }
@@ -106,10 +106,11 @@ ContentBox drawContent(const PopupBox& popup, const PopupBoxOption& option) {
 
 Object drawCloseButton(App& app, const PopupBox& popup, const PopupBoxOption& option) {
     const double size = app.settings.DEVICE == Device::phone ? 24 : 20;
-    Image button = popup.layer.newImage({.file = "assets/buttons/close_red.png",
-                                         .at = {popup.frame.right - kHeaderHeight / 2, popup.frame.top + kHeaderHeight / 2},
-                                         .size = Size{size, size},
-                                         .name = "close"});
+    Image button =
+        popup.layer.newImage({.file = "assets/buttons/close_red.png",
+                              .at = {popup.frame.right - kHeaderHeight / 2, popup.frame.top + kHeaderHeight / 2},
+                              .size = Size{size, size},
+                              .name = "close"});
     makePressable(button, [&app, dialog = popup.dialog, onClose = option.onClose, route = option.returnScreen] {
         if (onClose) onClose();
         app.playSound("click");
@@ -205,7 +206,8 @@ Group showConfirmBox(App& app, const Group& container, const ConfirmBoxContent& 
                                if (action) action();
                            }});
     };
-    addButton(content.buttonName1, inner.left + kButton.width / 2, content.typ == ConfirmTyp::confirm, content.onButton1);
+    addButton(content.buttonName1, inner.left + kButton.width / 2, content.typ == ConfirmTyp::confirm,
+              content.onButton1);
     addButton(content.buttonName2, inner.right - kButton.width / 2, false, content.onButton2);
     return box;
 }

@@ -159,6 +159,7 @@ private:
     }
 
     void onHide(platform::Phase phase) override {
+        if (phase == platform::Phase::will && params().onClose) params().onClose();
         ScreenBase& screen = below();
         if (params().value.trigger) {
             if (phase == platform::Phase::did) screen.showEvent();

@@ -19,6 +19,8 @@ struct InfoParams {
     InfoExtras option;
     /// Draws, above the shade and on the stage's coordinates, what the text points at. It stays live.
     std::function<void(const Group&)> highlight;
+    /// Runs as the panel begins to go, also when another overlay or screen takes its place.
+    platform::Action onClose;
 };
 
 void definePopupInfo(App& app);

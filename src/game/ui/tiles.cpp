@@ -71,7 +71,8 @@ public:
                          .at = pennant,
                          .size = Size{40, 40},
                          .anchor = anchor::kTop});
-        createLabel(group_, {.text = std::to_string(stars), .at = pennant + Point{0, 23}, .width = 28, .name = "stars"});
+        createLabel(group_,
+                    {.text = std::to_string(stars), .at = pennant + Point{0, 23}, .width = 28, .name = "stars"});
     }
 
     Group finish(const std::string& title, double fontSize) const {

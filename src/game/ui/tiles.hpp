@@ -29,7 +29,7 @@ Group createGameTile(const App& app, const Group& container, const ProgressList&
 struct CampaignTileOptions {
     std::string title;
     std::string tileImage = "TU";
-    Place at;                                    ///< Of a tile of full height; one too low for its column starts the next.
+    Place at;  ///< Of a tile of full height; one too low for its column starts the next.
     const GameEventTable* eventTable = nullptr;  ///< Without one the tile is dark.
     bool commingSoon = false;
     bool tileReduced = false;  ///< The short form.

@@ -1,6 +1,7 @@
 #include "game/ui/unit_pictures.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -80,7 +81,8 @@ std::string showUnitName(const App& app, ArtId artId, const UnitNameOptions& opt
     const std::string fullYear = options.showYear ? fmt::format(" [{}]", year) : "";
 
     const auto nation = app.catalogue.nation.find(options.owner);
-    for (const std::string& army : {nation == app.catalogue.nation.end() ? "" : nation->second.name, options.faction}) {
+    const std::string nationName = nation == app.catalogue.nation.end() ? "" : nation->second.name;
+    for (const std::string_view army : {std::string_view(nationName), wordOf(options.faction)}) {
         if (const std::string* own = texts.find(fmt::format("unit_name.{}.{}", army, artId))) return *own + fullYear;
     }
     std::string name = texts(fmt::format("unit_name.{}", artId));

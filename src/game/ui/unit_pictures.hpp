@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/app/graphics.hpp"
 #include "profile/player_data.hpp"
+#include "rules/state/nation.hpp"
 #include "rules/state/tables.hpp"
 #include "rules/state/unit.hpp"
 
@@ -33,12 +33,13 @@ struct UnitPicOptions {
 Image displayUnitPic(const Catalogue& catalogue, const Group& container, const UnitPicOptions& options);
 
 struct UnitNameOptions {
-    std::string faction = "axis";  ///< In a battle, the owner's `alliance`.
+    Alliance faction = Alliance::axis;  ///< In a battle, the owner's `alliance`.
     NationId owner = kPlayerNation;
     bool showYear = false;  ///< "[1939]" after the name.
 };
 
-/// The name that the owner's nation has for the type, else its faction's, else the common one with its year: "Tank '39".
+/// The name that the owner's nation has for the type, else its faction's, else the common one with its year: "Tank
+/// '39".
 std::string showUnitName(const App& app, ArtId artId, const UnitNameOptions& options = {});
 
 }  // namespace tarkon::UI

@@ -59,10 +59,11 @@ Group createBulletPoint(const Group& container, const BulletPointOptions& option
     constexpr double kIndent = 16;
     constexpr double kPadding = 4;
     Group line = container.newGroup({.at = options.at});
-    const Text text = createParagraph(line, {.text = options.text,
-                                             .at = {kIndent, kPadding},
-                                             .width = options.width - kIndent - (options.showCheck ? kIndent : kPadding),
-                                             .fontSize = options.fontSize});
+    const Text text =
+        createParagraph(line, {.text = options.text,
+                               .at = {kIndent, kPadding},
+                               .width = options.width - kIndent - (options.showCheck ? kIndent : kPadding),
+                               .fontSize = options.fontSize});
     const Rect area{0, 0, options.width, text.height() + 2 * kPadding};
     if (options.showBackground) {
         line.newImage({.file = "assets/bulletpoint_background.png", .at = area.center(), .size = area.size()}).toBack();

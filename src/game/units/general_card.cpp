@@ -79,11 +79,8 @@ Group showGeneralBasics(const App& app, const Group& container, const GeneralRec
                         const CardOptions& options) {
     Group card = container.newGroup({.at = options.at.in(container), .name = "generalCard"});
     drawPicture(app, card, general, {.scale = 1, .kindIcon = 19, .insignia = 25});
-    UI::createLabel(card, {.text = general.name,
-                           .at = {0, 57},
-                           .width = kTextWidth,
-                           .fontSize = 10,
-                           .color = theme::kHeadline});
+    UI::createLabel(
+        card, {.text = general.name, .at = {0, 57}, .width = kTextWidth, .fontSize = 10, .color = theme::kHeadline});
     UI::createLabel(card, {.text = general.birth + " , in " + general.town,
                            .at = {0, 68},
                            .width = kTextWidth,
@@ -108,8 +105,10 @@ void GeneralPin::setLevel(int level) const {
 GeneralPin showGeneralPin(App& app, const Group& container, const GeneralRecord& general, const PinOptions& options) {
     GeneralPin pin(container.newGroup({.at = options.at, .name = "pin_" + general.name}));
     drawPicture(app, pin, general, {.scale = kPinScale, .kindIcon = 12, .insignia = 15}).setInputEnabled(false);
-    UI::createLabel(pin, {.text = general.name, .at = {0, 31}, .width = 76, .fontSize = theme::kBodySize, .shadow = true});
-    UI::makePressable(pin, options.onTap ? options.onTap : [&app, general] { showGeneralPage(app, general); });
+    UI::createLabel(pin,
+                    {.text = general.name, .at = {0, 31}, .width = 76, .fontSize = theme::kBodySize, .shadow = true});
+    UI::makePressable(
+        pin, options.onTap ? options.onTap : [&app, general] { showGeneralPage(app, general); });
     return pin;
 }
 

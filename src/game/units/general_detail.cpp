@@ -17,9 +17,9 @@ namespace tarkon::generalHelper {
 namespace {
 
 /// In the order of `kGeneralAttributes`.
-constexpr std::array kAttributeIcons = {UI::DataTyp::damageSoldier,  UI::DataTyp::damageTank, UI::DataTyp::damageAir,
-                                        UI::DataTyp::damageNaval,    UI::DataTyp::damageBuilding,
-                                        UI::DataTyp::movePoints,     UI::DataTyp::defend};
+constexpr std::array kAttributeIcons = {
+    UI::DataTyp::damageSoldier,  UI::DataTyp::damageTank, UI::DataTyp::damageAir, UI::DataTyp::damageNaval,
+    UI::DataTyp::damageBuilding, UI::DataTyp::movePoints, UI::DataTyp::defend};
 constexpr int kPointsPerBarStep = 20;
 constexpr double kAttributeRowHeight = 25;
 constexpr const char* kPageName = "generalPage";
@@ -40,12 +40,13 @@ void drawSkillOffer(App& app, const Group& column, const GeneralRecord& general,
                              .size = size,
                              .fontSize = 10,
                              .price = skillPrice(general),
-                             .onTap = [&app, shop] {
-                                 const auto reload = [shop](const GeneralRecord& /*taught*/) {
-                                     if (shop.reload) shop.reload();
-                                 };
-                                 app.skyHelper.addNewSkill(shop.generalId, {shop.scene, reload});
-                             },
+                             .onTap =
+                                 [&app, shop] {
+                                     const auto reload = [shop](const GeneralRecord& /*taught*/) {
+                                         if (shop.reload) shop.reload();
+                                     };
+                                     app.skyHelper.addNewSkill(shop.generalId, {shop.scene, reload});
+                                 },
                              .name = "buySkill"});
 }
 
@@ -74,8 +75,8 @@ Group showHardskills(const App& app, const Group& container, const GeneralRecord
                        .at = {barLeft, y},
                        .size = kBar,
                        .anchor = anchor::kLeft});
-        const Text number =
-            UI::createLabel(rows, {.text = std::to_string(value), .at = {(kIconSize + barLeft) / 2, y}, .fontSize = 10});
+        const Text number = UI::createLabel(
+            rows, {.text = std::to_string(value), .at = {(kIconSize + barLeft) / 2, y}, .fontSize = 10});
         if (const int added = options.addAttributes.*kAddedAttributes[row]; added > 0) {
             incrementScore(number, {.startValue = value - added, .amount = added, .duration = 250, .addSize = 9});
         }

@@ -28,9 +28,9 @@ constexpr std::array<Layout, 3> kLayouts = {{{6, 12, {50, 14}}, {8, 18, {65, 20}
 constexpr int kRowsPerColumn = 5;
 
 /// In the order of `UI::DataTyp`.
-constexpr std::array kRows = {&StatTexts::damageSoldier,  &StatTexts::damageTank, &StatTexts::damageAir,
-                              &StatTexts::damageNaval,    &StatTexts::damageBuilding, &StatTexts::hp,
-                              &StatTexts::defend,         &StatTexts::movePoints, &StatTexts::showAttackRange,
+constexpr std::array kRows = {&StatTexts::damageSoldier, &StatTexts::damageTank,     &StatTexts::damageAir,
+                              &StatTexts::damageNaval,   &StatTexts::damageBuilding, &StatTexts::hp,
+                              &StatTexts::defend,        &StatTexts::movePoints,     &StatTexts::showAttackRange,
                               &StatTexts::supply};
 
 const Layout& layoutOf(VisualSetting setting) {

@@ -30,7 +30,8 @@ struct StatTexts {
 
 /// Of a type at the player's research level. `type` may be one that a nation has adjusted.
 StatTexts statTextsOf(const App& app, const UnitSpec& type);
-/// With another bonus on damage, armour and movement. For a unit in battle, then put in its own hit points, range and fuel.
+/// With another bonus on damage, armour and movement. For a unit in battle, then put in its own hit points, range and
+/// fuel.
 StatTexts statTextsOf(const App& app, const UnitSpec& type, const UnitBonus& bonus);
 
 /// The rows take 100 x 70, 130 x 100 or 170 x 150.
