@@ -49,7 +49,7 @@ class Description:
             name, *words = [word.strip('"') for word in WORD.findall(re.sub(r"\s# .*", "", found.group()))]
             if name not in STATEMENTS:
                 sys.exit(f"{self.where}: unknown statement '{name}'")
-            if self.sheet is None and name != "size":
+            if self.sheet is None and name not in ("size", "include"):
                 sys.exit(f"{self.where}: a description begins with `size`")
             try:
                 STATEMENTS[name](self, *words)

@@ -25,6 +25,7 @@ class Sheet:
         self.rows = [[(column, row) for column in range(last_column + 1)] for row in range(last_row + 1)]
         self.ground = {cell: "land" for row in self.rows for cell in row}
         self.lines = {"river": set(), "road": set(), "rail": set()}
+        self.termini = {"road": set(), "rail": set()}
         self.owners, self.cover, self.buildings, self.marks = {}, {}, {}, {}
 
     def is_water(self, cell):
@@ -75,6 +76,10 @@ class Sheet:
             if way is None:
                 raise ValueError(f"no way over land from {start} to {goal}")
             laid.update(way)
+        self.termini[kind].update((stops[0], stops[-1]))
+        for cell in sorted(laid - self.termini[kind] - self.buildings.keys()):
+            if self.is_redundant(cell, laid):
+                laid.remove(cell)
 
     def terrain_mark(self, cell):
         if cell in self.marks:
