@@ -1,43 +1,11 @@
 #include "server/new_profile.hpp"
 
+#include "profile/new_player.hpp"
 #include "profile/versus_army.hpp"
 #include "server/ladder.hpp"
 
 namespace tarkon::server {
 namespace {
-
-constexpr GeneralId kFirstGeneral = 3;
-
-PlayerBasic newBasic(Language language) {
-    PlayerBasic basic;
-    basic.language = language;
-    basic.playerSpeed = 0;
-    basic.infoData = {1};
-    for (const ArtId artId : {1, 2, 10, 11, 19, 28, 39, 40, 53, 54, 55, 56, 1000}) basic.research[artId] = 1;
-    basic.city = {1, 2, 3, 7, 4, 5, 6, 9};
-    basic.factory = {10, 11, 12, 13, 61, 223, 224, 14, 15, 28, 29};
-    basic.airfield = {19, 20, 24, 25, 26};
-    basic.harbor = {39, 40, 41, 42, 45};
-    basic.building = {53, 54, 55, 56, 1000};
-    return basic;
-}
-
-/// The catalogue's officer at the start of his career.
-GeneralRecord firstGeneral(const GeneralRecord& person) {
-    GeneralRecord general{.id = kFirstGeneral,
-                          .originId = person.originId,
-                          .country = person.country,
-                          .name = person.name,
-                          .birth = person.birth,
-                          .town = person.town,
-                          .pic = kFirstGeneral,
-                          .soldier = 2,
-                          .tank = 1,
-                          .generalArt = person.generalArt,
-                          .hp = 8};
-    general.skills.add(Skill::leader);
-    return general;
-}
 
 api::CampaignProgress newProgress() {
     api::CampaignProgress progress;
@@ -66,13 +34,12 @@ api::CampaignProgress newProgress() {
 }  // namespace
 
 Profile newProfile(const Catalogue& catalogue, Language language, store::Time now) {
-    Profile profile{.player = {.basic = newBasic(language),
-                               .userGeneral = {firstGeneral(catalogue.npcGeneral.at(kFirstGeneral))},
-                               .versusScore = kFirstVersusScore,
-                               .versusEnergy = kFullEnergy},
+    Profile profile{.player = newPlayer(catalogue, language),
                     .progress = newProgress(),
                     .season = seasonAt(now),
                     .energyStamp = now};
+    profile.player.versusScore = kFirstVersusScore;
+    profile.player.versusEnergy = kFullEnergy;
     for (const SlotGroup group : allOf<SlotGroup>()) {
         profile.player.versus[group].push_back(newSlot(profile.player, catalogue.unitSpecs, group));
     }

@@ -40,4 +40,7 @@ Result<> list(const Invocation& call);
 /// Prints every fault of the content as "file: place: reason", and fails if there is one.
 Result<> check(const Invocation& call);
 
+/// Plays a battle to its end, and prints a line of JSON about it.
+Result<> play(const Invocation& call);
+
 }  // namespace tarkon::sim

@@ -18,6 +18,7 @@ struct Command {
 constexpr std::array kCommands = {
     Command{"list", "a line of JSON for each scenario", sim::list},
     Command{"check", "every fault of the scenarios, tables and texts", sim::check},
+    Command{"play", "MAP [--nation N] [--seed S] [--player bot|idle] [--reload]: a battle to its end", sim::play},
 };
 
 constexpr int kUsageStatus = 2;
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     const auto* command = std::ranges::find(kCommands, argc > 1 ? argv[1] : "", &Command::name);
     if (command == kCommands.end()) return usage();
 
+    // The opponent's notes on what it builds would bury the answer.
+    log::redirect([](log::Level level, std::string_view line) {
+        if (level == log::Level::error) fmt::print(stderr, "{}\n", line);
+    });
     const auto print = [](std::string_view line) { fmt::print("{}\n", line); };
     const Result<> outcome = sim::Content::load(files::resourceFolder() / "content").and_then([&](const auto& content) {
         return command->run({content, {argv + 2, argv + argc}, print});

@@ -12,12 +12,9 @@ namespace {
 
 constexpr Millis kNumberTime = 1200;
 constexpr int kTerrainAffinity = 20;
-constexpr double kTorpedoSalvo = 2.5;
 constexpr double kAgainstBuildingFighter = 0.6;
-constexpr double kCloseCombat = 1.5;
 constexpr double kCriticalHit = 1.5;
 constexpr double kEvaded = 0.5;
-constexpr double kArmourAgainstSoldiers = 2;
 
 /// By fifths of full health.
 constexpr std::array kEfficiency = {0.6, 0.7, 0.8, 0.9, 1.0};
@@ -41,16 +38,6 @@ int roll(Battle& battle, StatRange range, double bonus) {
 
 bool happens(Battle& battle, int percent) {
     return percent > 0 && battle.random.between(1, 100) <= percent;
-}
-
-double moraleFactor(Moral moral) {
-    switch (moral) {
-        case Moral::high: return 1.25;
-        case Moral::flanked: return 0.8;
-        case Moral::surrounded: return 0.5;
-        case Moral::normal: break;
-    }
-    return 1;
 }
 
 double baseDamage(Battle& battle, Fighter& striker, const UnitSpec& target) {
@@ -93,6 +80,16 @@ Blow rollBlow(Battle& battle, Fighter striker, const Fighter& struck) {
 }
 
 }  // namespace
+
+double moraleFactor(Moral moral) {
+    switch (moral) {
+        case Moral::high: return 1.25;
+        case Moral::flanked: return 0.8;
+        case Moral::surrounded: return 0.5;
+        case Moral::normal: break;
+    }
+    return 1;
+}
 
 double calculateUnitBonus(const UnitSpec& type, const TerrainType& terrain) {
     int percent = type.unit == UnitKind::air ? 0 : terrain.attackBonus;

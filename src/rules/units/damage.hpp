@@ -4,6 +4,13 @@
 
 namespace tarkon {
 
+constexpr double kTorpedoSalvo = 2.5;
+constexpr double kCloseCombat = 1.5;  ///< The factor on a close strike at a unit with `closeWeakness`.
+constexpr double kArmourAgainstSoldiers = 2;
+
+/// The factor on the strikes that a unit deals, and the divisor of those that it takes.
+double moraleFactor(Moral moral);
+
 /// The factor on a strike of `type` at a unit that stands on `terrain`.
 double calculateUnitBonus(const UnitSpec& type, const TerrainType& terrain);
 

@@ -1,0 +1,212 @@
+#include "sim/bot/goals.hpp"
+
+#include <algorithm>
+
+#include "rules/map/rings.hpp"
+#include "rules/units/hiding.hpp"
+
+namespace tarkon::sim::bot {
+namespace {
+
+constexpr double kObjective = 10;  ///< The weight of what the mission asks for.
+constexpr int kAlarmRadius = 6;
+constexpr int kIntruderRadius = 4;
+constexpr int kConvoyAlarmRadius = 12;
+constexpr int kSectorSize = 4;
+constexpr int kStalest = 12;
+constexpr int kLastTurnsForRaids = 4;
+constexpr double kCellsPerTurn = 4;
+constexpr double kEscortLead = 1.2;  ///< Turns by which an escort goes ahead of its convoy.
+constexpr std::size_t kNearestTried = 6;
+
+bool isNear(const std::set<Cell>& cells, Cell cell, int radius) {
+    return std::ranges::any_of(cells, [&](Cell other) { return distance(cell, other) <= radius; });
+}
+
+class GoalList {
+public:
+    explicit GoalList(const Staff& staff)
+        : staff_(staff), battle_(staff.battle), briefing_(staff.briefing), army_(staff.army()) {}
+
+    std::vector<Goal> make() && {
+        addSpots();
+        addRaids();
+        addHunts();
+        addEscorts();
+        addSearches();
+        return std::move(goals_);
+    }
+
+private:
+    /// An objective far from everybody must not wait until the near ones are done.
+    [[nodiscard]] double headStart(Cell cell) const {
+        int nearest = kLargestMapSizeX;
+        for (const UnitRecord* unit : army_) nearest = std::min(nearest, distance(*unit->cell, cell));
+        return nearest / kCellsPerTurn / 2;
+    }
+
+    [[nodiscard]] int enemiesNear(Cell cell, int radius) const {
+        const auto near = [&](const auto& entry) { return distance(entry.second.cell, cell) <= radius; };
+        return static_cast<int>(std::ranges::count_if(staff_.intelligence.contacts(), near));
+    }
+
+    void addSpots() {
+        for (const Cell cell : briefing_.toTake) {
+            const bool inSight = staff_.intelligence.lastSeen(battle_.MapData.keyOf(cell)) == battle_.turn();
+            const bool open = inSight && enemiesNear(cell, 2) == 0;
+            goals_.push_back({Task::take, cell, kObjective + headStart(cell), 1, open ? 2 : 0.6});
+        }
+        for (const Cell cell : briefing_.toBomb) goals_.push_back({Task::bomb, cell, kObjective + 2, 1, 1.5});
+        for (const Cell cell : briefing_.toHold) {
+            const int pressure = enemiesNear(cell, kAlarmRadius);
+            const bool exposed = isExposed(staff_, cell);
+            if (exposed || !briefing_.callsForAction()) goals_.push_back({Task::garrison, cell});
+            goals_.push_back(
+                {Task::defend, cell, kObjective - (exposed ? 3 : 12) + std::min(pressure, 4), 1, 4.0 / (1 + pressure)});
+        }
+        for (const Cell cell : briefing_.toKeep) {
+            if (enemiesNear(cell, kAlarmRadius) > 0 && isExposed(staff_, cell))
+                goals_.push_back({Task::garrison, cell});
+            goals_.push_back({Task::defend, cell, -5.0 + enemiesNear(cell, kIntruderRadius), 1, 2});
+        }
+    }
+
+    /// Any other building of the enemy's, for a unit that is near it anyway.
+    void addRaids() {
+        if (briefing_.turnsLeft < kLastTurnsForRaids) return;
+        for (const HexField& field : battle_.MapData) {
+            if (!field.building || field.blocked() || !battle_.isEnemy(battle_.player(), field.owner)) continue;
+            if (briefing_.toTake.contains(field.cell) || briefing_.toBomb.contains(field.cell)) continue;
+            const BuildingType& type = battle_.buildingType(field.building);
+            const bool recruits = type.recruitSoldier || type.recruitTank || type.recruitAir || type.recruitNaval;
+            if (briefing_.destroyAll && recruits) {
+                goals_.push_back({Task::raid, field.cell, kObjective - 1, 1, 1.5});
+            } else if (!briefing_.callsForAction()) {
+                goals_.push_back({Task::raid, field.cell, kObjective - 2, 6, 6});
+            } else if (type.prod != Stock{}) {
+                goals_.push_back({Task::raid, field.cell, kObjective - (recruits ? 0.5 : 2), 2.5, 4});
+            }
+        }
+    }
+
+    [[nodiscard]] bool threatensConvoy(const Contact& enemy) const {
+        return std::ranges::any_of(briefing_.convoy, [&](UnitId id) {
+            const UnitRecord& ward = battle_.unitData.at(id);
+            return distance(*ward.cell, enemy.cell) <= kConvoyAlarmRadius && enemy.stats.canHurt({battle_, ward});
+        });
+    }
+
+    void addHunts() {
+        for (const auto& [id, contact] : staff_.intelligence.contacts()) {
+            Goal hunt{.task = Task::hunt, .cell = contact.cell, .weight = 3, .haste = 2, .crowding = 2, .prey = id};
+            const bool intrudes = isNear(briefing_.toHold, contact.cell, kIntruderRadius) || threatensConvoy(contact);
+            if (briefing_.wantsDestroyed(id, *contact.stats.type) || briefing_.toBomb.contains(contact.cell)) {
+                hunt = {Task::hunt, contact.cell, kObjective + 1, 1, 0.8, id};
+            } else if (briefing_.destroyAll || (intrudes && !contact.stats.type->isBarrier())) {
+                hunt = {Task::hunt, contact.cell, kObjective - 1, 1, 1.5, id};
+            } else if (contact.stats.type->isBarrier()) {
+                continue;
+            }
+            goals_.push_back(hunt);
+        }
+    }
+
+    void addEscorts() {
+        for (const UnitId id : briefing_.wards) {
+            const UnitRecord& ward = battle_.unitData.at(id);
+            if (presenceOf(battle_, ward) == Presence::hidden) continue;
+            if (briefing_.convoy.contains(id)) {
+                const auto way = deliveryOf(staff_, ward);
+                const double lead = kEscortLead * paceOf(battle_, ward);
+                const Cell ahead = way ? way->route->follow(battle_.MapData, *ward.cell, lead) : *ward.cell;
+                goals_.push_back({Task::escort, ahead, kObjective - 1, 1, 1.5});
+            } else if (ward.owner != battle_.player() || ward.immobile || battle_.carrier(ward).movePoints <= 0) {
+                const int pressure = enemiesNear(*ward.cell, kAlarmRadius);
+                goals_.push_back({Task::escort, *ward.cell, kObjective - 4 + std::min(pressure, 5), 1, 2});
+            }
+        }
+    }
+
+    /// How much there is to be found on a cell: more the longer it has gone unseen, and where the enemy has business.
+    [[nodiscard]] double promise(const HexField& field) const {
+        const int seen = staff_.intelligence.lastSeen(field.key);
+        const int age = seen == 0 ? kStalest : std::min(kStalest - 2, battle_.turn() - seen);
+        const bool theirs = battle_.isEnemy(battle_.player(), field.owner);
+        if (age == 0) return 0;
+        return age / 3.0 + (theirs ? 1 : 0) + (theirs && field.building ? (field.building.convoy ? 3 : 1.5) : 0);
+    }
+
+    /// The most promising land cell and sea cell of every sector of the map.
+    void addSearches() {
+        std::map<std::tuple<int, int, bool>, Goal> sectors;
+        for (const HexField& field : battle_.MapData) {
+            const bool water = field.terrain->water;
+            if (field.blocked() || !(water ? briefing_.preyAtSea : briefing_.preyOnLand)) continue;
+            const double weight = promise(field);
+            if (weight <= 0) continue;
+            Goal& best = sectors[{field.cell.x / kSectorSize, field.cell.y / kSectorSize, water}];
+            if (weight > best.weight) best = {Task::search, field.cell, weight, 1, 1.5};
+        }
+        for (const auto& [sector, goal] : sectors) goals_.push_back(goal);
+    }
+
+    const Staff& staff_;
+    const Battle& battle_;
+    const Briefing& briefing_;
+    const std::vector<UnitRecord*> army_;
+    std::vector<Goal> goals_;
+};
+
+}  // namespace
+
+std::vector<Goal> listGoals(const Staff& staff) {
+    return GoalList(staff).make();
+}
+
+bool isExposed(const Staff& staff, Cell cell) {
+    const Battle& battle = staff.battle;
+    const auto couldTakeIt = [&](const auto& entry) {
+        const UnitKind kind = entry.second.stats.ownType->unit;
+        const bool takes = isLandKind(kind) || (kind == UnitKind::naval && battle.MapData[cell].terrain->water);
+        return takes && distance(entry.second.cell, cell) <= kAlarmRadius + 2;
+    };
+    const auto mayHideOne = [&](const RingEntry& entry) {
+        const HexField& field = battle.MapData[entry.cell];
+        return !field.blocked() && battle.isEnemy(battle.player(), field.owner) &&
+               staff.intelligence.lastSeen(field.key) < battle.turn();
+    };
+    return std::ranges::any_of(staff.intelligence.contacts(), couldTakeIt) ||
+           std::ranges::any_of(getNeighborHex(battle.MapData, cell, 1, kAlarmRadius), mayHideOne);
+}
+
+std::optional<Assignment> wayTo(const Staff& staff, const UnitRecord& unit, Task task, Cell cell, int range) {
+    const Battle& battle = staff.battle;
+    const Route& route = staff.routes.to(battle.MapData, mobilityOf(battle, unit), cell, range);
+    const CellKey start = battle.MapData.keyOf(*unit.cell);
+    if (!route.leadsFrom(start)) return std::nullopt;
+    return Assignment{.task = task, .cell = cell, .route = &route, .turns = route.points(start) / paceOf(battle, unit)};
+}
+
+std::optional<Assignment> wayToNearest(const Staff& staff, const UnitRecord& unit, Task task,
+                                       const std::function<bool(const HexField&)>& test) {
+    std::vector<Cell> cells;
+    for (const HexField& field : staff.battle.MapData) {
+        if (field.building && !field.blocked() && test(field)) cells.push_back(field.cell);
+    }
+    std::ranges::stable_sort(cells, {}, [&unit](Cell cell) { return distance(*unit.cell, cell); });
+    cells.resize(std::min(cells.size(), kNearestTried));
+
+    std::optional<Assignment> nearest;
+    for (const Cell cell : cells) {
+        const auto way = wayTo(staff, unit, task, cell, 0);
+        if (way && (!nearest || way->turns < nearest->turns)) nearest = way;
+    }
+    return nearest;
+}
+
+std::optional<Assignment> deliveryOf(const Staff& staff, const UnitRecord& unit) {
+    if (!unit.isConvoy()) return std::nullopt;
+    return wayToNearest(staff, unit, Task::deliver, [](const HexField& field) { return field.building.convoy; });
+}
+
+}  // namespace tarkon::sim::bot
