@@ -6,6 +6,7 @@
 #include "base/lifetime.hpp"
 #include "game/app/graphics.hpp"
 #include "game/app/loca.hpp"
+#include "game/ui/theme.hpp"
 #include "game/ui/waiting.hpp"
 
 namespace tarkon {
@@ -14,7 +15,6 @@ namespace {
 constexpr Millis kLoadTime = 300;
 constexpr Millis kCardTime = 5000;
 constexpr Size kPosterSize{252, 182};
-constexpr Color kBrass = Color::hex(0xc9a45c);
 
 struct Card {
     const char* poster;
@@ -80,7 +80,7 @@ private:
 
     void drawTimeBar(Point at) const {
         card_.newRect({.at = at, .size = {kPosterSize.width, 3}, .fill = Color::grey(0.2), .anchor = anchor::kLeft});
-        card_.newRect({.at = at, .size = {0, 3}, .fill = kBrass, .anchor = anchor::kLeft})
+        card_.newRect({.at = at, .size = {0, 3}, .fill = theme::kBrass, .anchor = anchor::kLeft})
             .to({.time = kCardTime, .width = kPosterSize.width});
     }
 

@@ -5,7 +5,6 @@
 #include "game/app/debug_panels.hpp"
 #include "game/app/running_battle.hpp"
 #include "game/app/screen.hpp"
-#include "game/ui/tooltip.hpp"
 #include "scenario/catalogue_files.hpp"
 
 namespace tarkon {
@@ -76,11 +75,6 @@ void App::start() {
 void App::fadeIn(Millis time) const {
     const Shape veil = stage.top().newRect({.at = stage.center(), .size = stage.size(), .fill = kBlack});
     veil.to({.time = time, .alpha = 0, .onComplete = [veil] { veil.remove(); }});
-}
-
-void App::openLink(const std::string& link) const {
-    if (link.empty()) return;
-    if (const auto opened = native.openURL(link); !opened) UI::showNotice(stage, opened.error());
 }
 
 ScreenBase& App::screen() const {

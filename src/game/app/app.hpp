@@ -88,9 +88,6 @@ public:
     /// `owner` is the nation whose unit makes the sound, if any does.
     void playSound(std::string_view art, Millis soundDelay = 0, std::optional<NationId> owner = std::nullopt);
 
-    /// Opens one of the settings' links in the browser. One that is empty opens nothing.
-    void openLink(const std::string& link) const;
-
     /// Seconds of the epoch.
     [[nodiscard]] std::int64_t now() const { return host.clock(); }
 

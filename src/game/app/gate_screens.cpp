@@ -2,6 +2,8 @@
 #include "game/app/frame_scenes.hpp"
 #include "game/app/screen.hpp"
 #include "game/ui/background.hpp"
+#include "game/ui/buttons.hpp"
+#include "game/ui/links.hpp"
 #include "game/ui/tooltip.hpp"
 #include "game/ui/waiting.hpp"
 
@@ -19,13 +21,16 @@ Group createGate(const GameScene& scene) {
 }
 
 void showMessage(const Group& gate, std::string text, double y) {
-    gate.newText({.text = std::move(text), .at = {0, y}, .width = 400, .fontSize = 12, .align = Align::center});
+    UI::createLabel(gate, {.text = std::move(text), .at = {0, y}, .width = 400, .font = MAINFONT, .fontSize = 12});
 }
 
 void showGreenButton(const Group& gate, std::string caption, double y, platform::Action action) {
-    gate.newImage({.file = "assets/buttons/button_green.png", .at = {0, y}, .size = kButtonSize})
-        .onPress(std::move(action));
-    gate.newText({.text = std::move(caption), .at = {0, y}, .font = HEADLINEFONT, .fontSize = 11});
+    UI::createButton(gate, {.text = std::move(caption),
+                            .at = {0, y},
+                            .size = kButtonSize,
+                            .buttonImage = theme::kGreenButton,
+                            .fontSize = 11,
+                            .onTap = std::move(action)});
 }
 
 class ViewConnect : public Screen<> {
@@ -59,7 +64,7 @@ private:
     void create() override {
         const Group gate = createGate(*this);
         showMessage(gate, loca("info_text_maintanance"), -25);
-        countdown_ = gate.newText({.at = {0, 25}, .font = HEADLINEFONT, .fontSize = 28});
+        countdown_ = gate.newText({.at = {0, 25}, .font = HEADLINEFONT, .fontSize = 28, .color = theme::kHeadline});
         updateTimerText();
         every(kCountdownTick, [this] { updateTimerText(); });
     }
@@ -91,7 +96,8 @@ private:
     }
 
     void showStoreBadge(const Group& gate, const char* badge, const std::string& link) {
-        gate.newImage({.file = badge, .at = {0, kButtonY}}).onPress([this, link] { app.openLink(link); });
+        UI::makePressable(gate.newImage({.file = badge, .at = {0, kButtonY}}),
+                          [this, link] { UI::openPage(app, link); });
     }
 };
 

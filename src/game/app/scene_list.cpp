@@ -8,6 +8,8 @@ namespace tarkon {
 void defineScenes(App& app) {
     defineIntro(app);
     defineGateScreens(app);
+    defineSetup(app);
+    defineGameSlots(app);
     definePopupInfo(app);
     defineMapView(app);
 }

@@ -36,8 +36,9 @@ private:
         view()
             .newImage({.file = app.settings.logo, .at = stage().center()})
             .to({.time = kLogoFade, .alpha = 0, .easing = platform::Easing::inQuad, .onComplete = [this] { logIn(); }});
-        UI::createBackground(view(), {.backgroundAlpha = 0, .desaturate = 0.3})
-            .to({.time = kBackgroundFade, .delay = kLogoFade, .alpha = 1});
+        const Image background = UI::createBackground(view(), {.backgroundAlpha = 0, .desaturate = 0.3});
+        stage().preload(background.file(), background.size());
+        background.to({.time = kBackgroundFade, .delay = kLogoFade, .alpha = 1});
     }
 
     void logIn() {

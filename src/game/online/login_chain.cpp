@@ -2,6 +2,7 @@
 
 #include "base/log.hpp"
 #include "base/version.hpp"
+#include "game/ui/links.hpp"
 #include "game/ui/tooltip.hpp"
 
 namespace tarkon {
@@ -11,7 +12,6 @@ constexpr int kMostLogins = 3;
 constexpr double kStepShare = 0.4;
 constexpr Millis kStepPause = 500;
 constexpr Millis kTimeToReadError = 2500;
-constexpr std::size_t kShownIdLength = 8;
 
 std::string lowerCase(std::string text) {
     for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -147,7 +147,7 @@ void LoginChain::showBlockedNotice() const {
         "Dear customer,\n\nwe are sorry but this account is currently disabled/banned. Please contact the support if "
         "you "
         "like to enable this account again. (Support only in english or german)\n\n{}\nGame ID: {}",
-        app_.settings.links.supportMail, app_.session.USERID.substr(0, kShownIdLength));
+        app_.settings.links.supportMail, UI::shortUserId(app_));
     UI::showInfoTooltip(
         scene_.view(), {.header = "ACCOUNT DISABLED/BANNED", .text = text, .width = 250, .fontSize = 12, .delay = 100});
 }
