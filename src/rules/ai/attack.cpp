@@ -3,6 +3,7 @@
 #include "rules/ai/appraisal.hpp"
 #include "rules/map/rings.hpp"
 #include "rules/units/combat.hpp"
+#include "rules/units/options.hpp"
 
 namespace tarkon::KIHelper {
 namespace {
@@ -29,10 +30,8 @@ std::vector<FightTarget> KIgetFightTargets(const Battle& battle, const UnitRecor
     if (!unit.attack) return targets;
     const int reach = highestRing(battle.carrier(unit).attackRadius);
     for (const RingEntry& entry : getNeighborHex(battle.MapData, *unit.cell, 1, reach)) {
-        const UnitRecord* other = battle.unitAt(entry.cell);
-        if (other != nullptr && isNoticed(*other) && battle.isEnemy(unit.owner, other->owner)) {
-            targets.push_back({other->unitId, entry.cell, entry.range});
-        }
+        const UnitRecord* enemy = getFightTargets(battle, unit, entry.cell);
+        if (enemy != nullptr) targets.push_back({enemy->unitId, entry.cell, entry.range});
     }
     return targets;
 }

@@ -103,8 +103,9 @@ bool pursue(Battle& battle, UnitRecord& unit, UnitOrder& goal, bool hadRoom, con
 }
 
 bool decideAndMove(Battle& battle, UnitRecord& unit, const MoveRequest& request) {
-    const std::optional<Cell> room = firstMoveOption(battle, unit);
-    if (request.makeWay && room) unit.order = fixedOrder(OrderArt::move, *room);
+    const std::vector<Cell> possibleMoves = KIshowMoveOptions(battle, unit);
+    const bool hasRoom = !possibleMoves.empty();
+    if (request.makeWay && hasRoom) unit.order = fixedOrder(OrderArt::move, possibleMoves.front());
     sweepForHiddenUnits(battle, unit, *unit.cell, surpriseTimer(battle, unit.owner));
 
     std::optional<UnitOrder> finished = keepUpOrder(battle, unit);
@@ -114,7 +115,7 @@ bool decideAndMove(Battle& battle, UnitRecord& unit, const MoveRequest& request)
     } else if (!finished) {
         considerSortie(battle, unit);
     }
-    return pursue(battle, unit, finished ? *finished : unit.order, room.has_value(), request);
+    return pursue(battle, unit, finished ? *finished : unit.order, hasRoom, request);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "rules/ai/move_options.hpp"
 
 #include <algorithm>
-#include <vector>
 
 #include "rules/map/dijkstra.hpp"
 #include "rules/map/rings.hpp"
@@ -42,16 +41,18 @@ bool suitsForFiring(const Battle& battle, const UnitRecord& unit, Cell cell) {
 
 }  // namespace
 
-std::optional<Cell> firstMoveOption(const Battle& battle, const UnitRecord& unit) {
-    if (!unit.move || !unit.order.target) return std::nullopt;
+std::vector<Cell> KIshowMoveOptions(const Battle& battle, const UnitRecord& unit) {
+    if (!unit.move || !unit.order.target) return {};
+    auto reach = dijkstra::flood(battle, unit, *unit.cell, {.toward = unit.order.target});
+    std::ranges::stable_sort(reach, {}, &dijkstra::PathStep::totalMovePoints);
+
     const UnitSpec& carrier = battle.carrier(unit);
-    std::optional<dijkstra::PathStep> first;
-    for (const auto& step : dijkstra::flood(battle, unit, *unit.cell, {.toward = unit.order.target})) {
-        if (first && step.totalMovePoints >= first->totalMovePoints) continue;
+    std::vector<Cell> possibleMoves;
+    for (const dijkstra::PathStep& step : reach) {
         const HexField& field = battle.MapData[step.cell];
-        if (field.unit == 0 && step.moveCost >= 0 && mayStopOn(carrier, field)) first = step;
+        if (field.unit == 0 && step.moveCost >= 0 && mayStopOn(carrier, field)) possibleMoves.push_back(step.cell);
     }
-    return first ? std::optional(first->cell) : std::nullopt;
+    return possibleMoves;
 }
 
 std::optional<Cell> findFiringCell(const Battle& battle, const UnitRecord& unit, Cell target) {

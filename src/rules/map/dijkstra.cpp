@@ -80,7 +80,7 @@ public:
         return {};
     }
 
-    /// Where a search for `target` really aims. Null when it gives up at once, or has to.
+    /// Where a search for `target` really aims. Null when it is plain that no way leads there.
     const HexField* aimOf(Cell target) {
         target_ = grid_.find(target);
         if (target_ == nullptr) return nullptr;
