@@ -257,6 +257,8 @@ class Description:
                 hexes.steps_between(cell, other), sheet.terrain_mark(other) != ".", other))
         if cell in sheet.buildings:
             raise ValueError(f"{cell} already has a building")
+        if not sheet.is_in_play(cell):
+            self.warn(f"{where} lies on the outer ring, out of play")
         if not CELL.fullmatch(spot) and math.dist(hexes.centre(cell), self.point(spot)) > 2:
             self.warn(f"{where} had to move far, to {cell}")
         if kind != "building":
