@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/cipher.hpp"
@@ -186,7 +187,9 @@ TEST(Gates, ReconnectingStartsTheGamesOwnServerAgain) {
     const std::string children = files::read(fmt::format("/proc/self/task/{}/children", ::getpid())).value();
     ASSERT_THAT(children, MatchesRegex("[0-9]+ "));
     ::kill(std::stoi(children), SIGKILL);
-    ASSERT_TRUE(game.advanceUntil([&] { return game.screenName() == "viewConnect"; }, 100 * CONNECTION_DELAY));
+    siginfo_t ended{};
+    ::waitid(P_PID, std::stoi(children), &ended, WEXITED | WNOWAIT);
+    ASSERT_TRUE(game.reach(viewConnect));
     game.tapText("info_text_reconnect");
     ASSERT_TRUE(game.reach(viewWelcome));
     EXPECT_EQ(game.app().session.USERID, userID);
