@@ -81,7 +81,10 @@ Playthrough::Playthrough(PlayOptions options)
     });
     writeSettings();
     launch();
-    if (!options_.stayOnIntro && !reach(viewWelcome)) throw std::runtime_error("The login failed");
+    if (options_.stayOnIntro) return;
+    if (!reach(viewWelcome)) throw std::runtime_error("The login failed");
+    stage.scenes().hideOverlay();
+    settle(0);
 }
 
 Playthrough::~Playthrough() {

@@ -33,7 +33,7 @@ struct PlayOptions {
     TestServer* sharedServer = nullptr;
     /// The game starts its server itself, as it does for a player.
     bool localServer = false;
-    /// Unless this is set, the playthrough begins in the main menu with a new account.
+    /// Unless this is set, the playthrough begins in the main menu with a new account, past the first hint.
     bool stayOnIntro = false;
     platform::SystemInfo system;
 };

@@ -1,6 +1,7 @@
 #include "game/app/app.hpp"
 #include "game/app/frame_scenes.hpp"
 #include "game/battle/map_view.hpp"
+#include "game/screens/menu_scenes.hpp"
 #include "game/ui/popup_info.hpp"
 
 namespace tarkon {
@@ -11,6 +12,7 @@ void defineScenes(App& app) {
     defineSetup(app);
     defineGameSlots(app);
     definePopupInfo(app);
+    defineWelcome(app);
     defineMapView(app);
 }
 

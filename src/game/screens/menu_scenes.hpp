@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarkon {
+
+class App;
+
+void defineWelcome(App& app);
+
+}  // namespace tarkon

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "support/playthrough.hpp"
+
+namespace tarkon::test {
+
+/// The server's fixture campaigns as `extraContent` for a playthrough: with their texts, and with maps that exist but
+/// cannot be played. Make it before the playthrough.
+class CampaignContent {
+public:
+    CampaignContent() {
+        std::filesystem::copy(TestServer::fixtureContent(), folder_.path(), std::filesystem::copy_options::recursive);
+        for (const std::string map : {"spain_1", "polen_1"}) {
+            write("scenario/" + map + ".json", R"({"config": {"scenarioYear": 1939.05}})");
+        }
+    }
+
+    /// Adds a file, or replaces one.
+    void write(const std::string& file, std::string_view text) const {
+        const auto written = files::write(folder_ / file, text);
+        if (!written) throw std::runtime_error(written.error());
+    }
+
+    [[nodiscard]] PlayOptions with(PlayOptions options = {}) const {
+        options.server.extraContent = folder_.path();
+        return options;
+    }
+
+private:
+    TempFolder folder_;
+};
+
+/// The ways in which every screen is looked at.
+inline const PlayOptions kViewings[] = {
+    {},
+    {.language = Language::german},
+    {.pixels = kNarrowScreen},
+    {.pixels = kNarrowScreen, .language = Language::german},
+};
+
+}  // namespace tarkon::test
