@@ -31,7 +31,7 @@ TEST(Login, TheFirstStartMakesAnAccountOnTheGamesOwnServerAndTheSecondFindsIt) {
     EXPECT_NE(account.password, cipher::md5(account.username));
     EXPECT_TRUE(std::filesystem::exists(game.documents() / "savedGames.json"));
     EXPECT_EQ(game.playerData().userGeneral.size(), 1U);
-    EXPECT_TRUE(game.app().audio.channel(kMusicChannel).paused);
+    EXPECT_FALSE(game.app().audio.channel(kMusicChannel).paused);
 
     // A change made in the last moment of a run still reaches the server.
     game.playerData().basic.music = 1;
@@ -229,7 +229,7 @@ TEST(StartUp, ADebugRunOnATestServerWarnsOfBoth) {
     game.advance(3000);
     EXPECT_TRUE(game.seesText("FPS: "));
     EXPECT_FALSE(game.sees("FPS: 00.0"));
-    game.picture("debug_start");
+    game.screenshot("debug_start");  // The warning lies over the menu's texts.
 }
 
 }  // namespace

@@ -38,12 +38,9 @@ struct Campaign {
 };
 
 constexpr std::array kCampaigns = {
-    Campaign{"scenario_0_uc", "TU", "tutorial"},
-    Campaign{"scenario_1_uc", "PE", "poland"},
-    Campaign{"scenario_2_uc", "NO", "norway"},
-    Campaign{"scenario_3_uc", "FR", "france"},
-    Campaign{"scenario_4_uc", "UK", "england"},
-    Campaign{"scenario_5_uc", "AF", "africa"},
+    Campaign{"scenario_0_uc", "TU", "tutorial"},     Campaign{"scenario_1_uc", "PE", "poland"},
+    Campaign{"scenario_2_uc", "NO", "norway"},       Campaign{"scenario_3_uc", "FR", "france"},
+    Campaign{"scenario_4_uc", "UK", "england"},      Campaign{"scenario_5_uc", "AF", "africa"},
     Campaign{"scenario_6_uc", "BK", "balkan", true},
 };
 
@@ -169,8 +166,7 @@ private:
 
     void requestProgress() {
         const auto offerRetry = [this](const api::Error& error) {
-            showLoadFailure(app, view(), error, loca("menu_retry_button_key"),
-                            [this] { requestProgress(); });
+            showLoadFailure(app, view(), error, loca("menu_retry_button_key"), [this] { requestProgress(); });
         };
         app.skyHelper.getScenario({this, [this](const CampaignOverview& answer) { loadCampaign(answer); }, offerRetry});
     }
@@ -200,13 +196,14 @@ private:
                             .unlockMap = "spain_3",
                             .unlockCampaign = "scenario_0",
                             .onTap = entering(viewConquest)});
-        UI::createGameTile(app, tileLayer_, progress_.result,
-                           {.title = loca("menu_vs_mode_key") + " ( " + showSeperator(app.playerData.versusScore) + " )",
-                            .tileImage = "VS",
-                            .at = kVersusTile,
-                            .unlockMap = "polen_4",
-                            .unlockCampaign = "scenario_1",
-                            .onTap = entering(viewVersus)});
+        UI::createGameTile(
+            app, tileLayer_, progress_.result,
+            {.title = loca("menu_vs_mode_key") + " ( " + showSeperator(app.playerData.versusScore) + " )",
+             .tileImage = "VS",
+             .at = kVersusTile,
+             .unlockMap = "polen_4",
+             .unlockCampaign = "scenario_1",
+             .onTap = entering(viewVersus)});
     }
 
     /// Null for a campaign that the server does not know, or of whose maps this game has none.
@@ -233,7 +230,8 @@ private:
 
     void showTutorialHint(const TutorialHint& hint, Point tile) {
         const auto copyTile = [this, &hint, tile](const Group& aboveShade) {
-            showCampaignTile(aboveShade.newGroup({.at = tileLayer_.localToStage({})}), kCampaigns.at(hint.campaign), tile);
+            showCampaignTile(aboveShade.newGroup({.at = tileLayer_.localToStage({})}), kCampaigns.at(hint.campaign),
+                             tile);
         };
         UI::showHint(app, loca(hint.text), {.highlight = copyTile});
     }
@@ -243,7 +241,8 @@ private:
         const std::string status(app.native.trackingStatus());
         if (status == "notDetermined" || status == "unavailable") {
             constexpr Millis kPromptInterval = 2500;
-            every(kPromptInterval, [this] { app.native.requestTrackingPermission(); }, 2);
+            every(
+                kPromptInterval, [this] { app.native.requestTrackingPermission(); }, 2);
         }
         backLayer_.newText(
             {.text = status, .at = {4, stage().height()}, .fontSize = 7, .anchor = anchor::kBottomLeft, .alpha = 0.1});
