@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
+#include "game/ui/widgets.hpp"
+
 namespace tarkon::UI {
 namespace {
 
 constexpr double kPadding = 5;
+constexpr double kHeaderGap = 2;
 constexpr Millis kTooltipStay = 1500;
 constexpr Millis kNoticeStay = 4000;
 constexpr Millis kFadeOut = 500;
 
 /// Puts a dark panel behind all that `box` holds.
-void frame(const Group& box, Rect content, Color outline) {
+void frame(const Group& box, Rect content) {
     const Rect area = content.grown(kPadding);
-    box.newRect({.at = area.center(), .size = area.size(), .fill = Color::grey(0.1), .stroke = {1, outline}}).toBack();
+    showRoundedRect(box, {.at = area.center(), .size = area.size(), .stroke = {0.75, theme::kBrass}}).toBack();
 }
 
 void keepOnScreen(const Group& box) {
@@ -32,12 +35,21 @@ void fadeAway(const Group& box, Millis stay, Millis time) {
 Group showInfoTooltip(const Group& container, const TooltipOptions& options) {
     if (!container) return {};
     Group box = container.newGroup({.at = options.at.value_or(container.stage()->center()), .name = "tooltip"});
-    const Text text =
-        box.newText({.text = options.header.empty() ? options.text : options.header + "\n\n" + options.text,
-                     .width = options.width,
-                     .fontSize = options.fontSize,
-                     .color = options.fontColor});
-    frame(box, text.bounds(), kWhite);
+    const Group texts = box.newGroup();
+    if (!options.header.empty()) {
+        createParagraph(texts, {.text = options.header,
+                                .width = options.width,
+                                .font = HEADLINEFONT,
+                                .fontSize = options.fontSize + 1,
+                                .color = theme::kHeadline});
+    }
+    createParagraph(texts, {.text = options.text,
+                            .at = {0, options.header.empty() ? 0 : texts.height() + kHeaderGap},
+                            .width = options.width,
+                            .fontSize = options.fontSize,
+                            .color = options.fontColor});
+    texts.setPosition({-options.width / 2, -texts.height() / 2});
+    frame(box, texts.bounds());
     keepOnScreen(box);
     box.onPress([box] { box.remove(); });
     box.setAlpha(0);
@@ -49,8 +61,8 @@ Group showInfoTooltip(const Group& container, const TooltipOptions& options) {
 void showNotice(platform::Stage& stage, const std::string& text) {
     stage.top().find("notice").remove();
     const Group box = stage.top().newGroup({.at = {stage.center().x, 40}, .name = "notice"});
-    const Text line = box.newText({.text = text, .width = 300, .fontSize = 9, .align = Align::center});
-    frame(box, Rect::around({}, line.textSize()).grown(2), Color::hex(0xc9a45c));
+    const Text line = box.newText({.text = text, .width = 300, .fontSize = 9, .align = Align::center, .color = theme::kText});
+    frame(box, Rect::around({}, line.textSize()).grown(2));
     keepOnScreen(box);
     fadeAway(box, kNoticeStay, kFadeOut);
 }

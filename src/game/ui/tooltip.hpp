@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/app/graphics.hpp"
+#include "game/ui/theme.hpp"
 
 namespace tarkon::UI {
 
@@ -13,7 +13,7 @@ struct TooltipOptions {
     std::optional<Point> at;  ///< The screen's centre by default. The box is moved to stay on the screen.
     double width = 100;       ///< At which the text wraps.
     double fontSize = 8;
-    Color fontColor = kWhite;
+    Color fontColor = theme::kText;
     Millis delay = 400;  ///< Of the fade-in.
     bool fade = false;   ///< It goes by itself after a moment.
 };
