@@ -118,7 +118,7 @@ TEST_P(ToolkitGallery, Dialogs) {
     game.tap("unit_5014");
     game.tap("unit_armor");
     game.advance(200);
-    game.screenshot("toolkit_stat_tooltip");
+    if (GetParam().language == Language::english) game.screenshot("toolkit_stat_tooltip");
     game.tap("tooltip");
     picture("unit_detail");
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kPictureSize = 125;
 constexpr double kRingSize = 275;
-constexpr double kTextDistance = 108;  ///< Of header and footer from the centre.
+constexpr double kTextDistance = 122;  ///< Of header and footer from the centre.
 constexpr Millis kPause = 500;
 constexpr Millis kGrowTime = 500;
 constexpr Millis kFadeTime = 250;

@@ -82,7 +82,7 @@ private:
         const std::optional<PanelPicture>& picture = params().option.picture;
         if (params().value.showTutor) {
             const Rect tutor = drawTutor(panel_, params().value, stage().area()).bounds();
-            if (tutor.top < area_.bottom) textLeft_ = std::max(textLeft_, tutor.right);
+            if (tutor.top < area_.bottom) textLeft_ = std::max(textLeft_, tutor.right + kMargin);
         } else if (picture && hasSource(*picture)) {
             picture_ = drawPicture(panel_, *picture);
             picture_.setPosition({area_.left + kMargin / 2, area_.bottom});
