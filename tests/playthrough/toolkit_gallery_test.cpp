@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/app/screen.hpp"
@@ -135,8 +137,7 @@ TEST_P(ToolkitGallery, Tiles) {
     const GameEventTable open{{.eventName = "tutorial"}};
     const GameEventTable locked{{.unlockMap = "unit_name.3", .unlockCampaign = "nation_name.24"}};
     UI::createGameTile(app, view, results, {.title = caption, .tileImage = "BA", .at = {54, 48}, .size = {100, 86}});
-    UI::createGameTile(app, view, results,
-                       {caption, "VS", {54, 140}, {100, 86}, "unit_name.3", "nation_name.24"});
+    UI::createGameTile(app, view, results, {caption, "VS", {54, 140}, {100, 86}, "unit_name.3", "nation_name.24"});
     Point at{198, 70};
     for (UI::CampaignTileOptions tile : {UI::CampaignTileOptions{caption, "TU", {}, &open},
                                          {caption, "PE", {}, &locked},
@@ -158,7 +159,8 @@ TEST_P(ToolkitGallery, InfoPanels) {
     app.showOverlay(popupInfo, {.value = {.text = longText, .headline = caption}, .option = {.picture = adviser}});
     picture("event");
 
-    const PanelPicture tank{.frame = 34, .unitSheet = UnitAssets::allied, .width = 80, .height = 80};
+    const PanelPicture tank{
+        .frame = UI::showUnitPic(app.catalogue, 14), .unitSheet = UnitAssets::allied, .width = 80, .height = 80};
     app.showOverlay(popupInfo, {.value = {.text = app.loca("unit_desc.14"), .headline = caption, .fontSize = 7},
                                 .option = {.backgroundShadow = true, .picture = tank}});
     picture("unit_preview");

@@ -114,8 +114,8 @@ TEST_F(Toolkit, ADialogBlocksAsAskedAndItsCloseButtonFollowsTheRoute) {
 TEST_F(Toolkit, AConfirmBoxLeavesTheScreensBlockerAsItWas) {
     screen.blockContext().dim();
     for (const char* choice : {"no", "yes"}) {
-        const Group box =
-            UI::showConfirmBox(app, game.stage.top(), {.buttonName1 = "no", .buttonName2 = "yes", .onButton2 = countTap});
+        const Group box = UI::showConfirmBox(app, game.stage.top(),
+                                             {.buttonName1 = "no", .buttonName2 = "yes", .onButton2 = countTap});
         game.tap(choice);
         EXPECT_FALSE(box);
     }
@@ -137,7 +137,8 @@ TEST_F(Toolkit, AnInfoPanelContinuesTheEventChainOrReleasesTheBlocker) {
 }
 
 TEST_F(Toolkit, TilesOpenByThePlayersResults) {
-    const ProgressList results = {{"tutorial", "spain_1", 14, 6}, {"poland", "polen_1", 2, 2}, {"poland", "polen_2", 2, 3}};
+    const ProgressList results = {
+        {"tutorial", "spain_1", 14, 6}, {"poland", "polen_1", 2, 2}, {"poland", "polen_2", 2, 3}};
     struct Case {
         GameEventConfig config;
         bool commingSoon, debug, opens, explains;
@@ -285,8 +286,9 @@ TEST_F(Toolkit, SkillsAreListedInTheirOrderWithTheirFigures) {
     const auto line = [&](int frame, int text, const std::string& suffix = "") {
         return std::to_string(frame) + " " + app.loca("general_skill_header_" + std::to_string(text)) + suffix;
     };
-    const GeneralRecord general{.generalArt = {GeneralArt::fortressGeneral, GeneralArt::fleetAdmiral},
-                                .skills = {{{Skill::scoutMove, 4}, {Skill::preferedUnitTyp, 12}, {Skill::observation, 1}}}};
+    const GeneralRecord general{
+        .generalArt = {GeneralArt::fortressGeneral, GeneralArt::fleetAdmiral},
+        .skills = {{{Skill::scoutMove, 4}, {Skill::preferedUnitTyp, 12}, {Skill::observation, 1}}}};
     EXPECT_THAT(lines(general), ElementsAre("65 " + app.loca("general_fortress"), "64 " + app.loca("general_fleet"),
                                             line(12, 12, " : " + app.loca("unit_name.12")), line(40, 40, " (4)")));
     EXPECT_EQ(generalHelper::kindOf(app.loca, general).frame, 65);

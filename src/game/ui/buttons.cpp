@@ -42,8 +42,9 @@ Button createButton(const Group& container, const ButtonOptions& options) {
     group.newImage({.file = options.buttonImage, .size = options.size});
     lightUpOnHover(group, face);
 
-    Rect caption{face.left + options.captionIndent + kCaptionPadding, face.top + 1, face.right - kCaptionPadding,
-                 face.bottom - 1};
+    const double rim = face.height() / 10;
+    Rect caption{face.left + options.captionIndent + kCaptionPadding, face.top + rim, face.right - kCaptionPadding,
+                 face.bottom - rim};
     if (!options.image.empty()) {
         group.newImage(
             {.file = options.image, .at = {caption.left, 0}, .size = options.imageSize, .anchor = anchor::kLeft});

@@ -61,7 +61,8 @@ Group showInfoTooltip(const Group& container, const TooltipOptions& options) {
 void showNotice(platform::Stage& stage, const std::string& text) {
     stage.top().find("notice").remove();
     const Group box = stage.top().newGroup({.at = {stage.center().x, 40}, .name = "notice"});
-    const Text line = box.newText({.text = text, .width = 300, .fontSize = 9, .align = Align::center, .color = theme::kText});
+    const Text line =
+        box.newText({.text = text, .width = 300, .fontSize = 9, .align = Align::center, .color = theme::kText});
     frame(box, Rect::around({}, line.textSize()).grown(2));
     keepOnScreen(box);
     fadeAway(box, kNoticeStay, kFadeOut);

@@ -38,8 +38,7 @@ struct UnitNameOptions {
     bool showYear = false;  ///< "[1939]" after the name.
 };
 
-/// The name that the owner's nation has for the type, else its faction's, else the common one with its year: "Tank
-/// '39".
+/// The name that the owner's nation has for the type, else its faction's, else the common one with its year.
 std::string showUnitName(const App& app, ArtId artId, const UnitNameOptions& options = {});
 
 }  // namespace tarkon::UI
