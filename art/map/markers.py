@@ -42,9 +42,9 @@ def _brackets(colour, width):
 
 
 def _sight(colour):
-    """Open in the middle, so that the target stays in view."""
-    quarter = _edged("M13.2 -3.2A13.6 13.6 0 0 0 3.2 -13.2M10 0H16.5", colour, 1)
-    return _glowing_cell(colour, 0.04, 0.42, 1.2) + "".join(place(quarter, rotate=90 * turn) for turn in range(4))
+    """Open in the middle and clear of the corners, so that the target and its marks stay in view."""
+    quarter = _edged("M11.6 -3A12 12 0 0 1 11.6 3M9 0H15.5", colour, 1)
+    return _glowing_cell(colour, 0.02, 0.24, 1.3) + "".join(place(quarter, rotate=90 * turn) for turn in range(4))
 
 
 def _bomb():

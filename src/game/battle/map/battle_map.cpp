@@ -12,8 +12,8 @@
 namespace tarkon {
 
 struct BattleMap::Drawing {
-    Drawing(const Group& map, const Battle& battle, const MapStyle& style)
-        : canvas{battle, MapGeometry(battle.data.config), style, MapLayers(map)}, markers(canvas, map) {
+    Drawing(const Group& map, const Battle& battle, const MapGeometry& geometry, const MapStyle& style)
+        : canvas{battle, geometry, style, MapLayers(map, geometry)}, markers(canvas, map) {
         drawDecorations(canvas);
         showCoordinates(canvas);
     }
@@ -47,7 +47,7 @@ BattleMap::~BattleMap() {
 void BattleMap::drawAnew(MapStyle style) {
     map_.clear();
     drawing_.reset();
-    drawing_ = std::make_unique<Drawing>(map_, battle_, style);
+    drawing_ = std::make_unique<Drawing>(map_, battle_, MapGeometry(battle_.data.config), style);
     drawing_->refresh();
     showView();
 }

@@ -15,8 +15,11 @@ Group newCache(const Group& map) {
 
 }  // namespace
 
-MapLayers::MapLayers(const Group& map) {
+MapLayers::MapLayers(const Group& map, const MapGeometry& geometry) {
     const Group landscape = newCache(map);
+    // The textures and the deep water reach far beyond the cells that they lie on.
+    const auto [width, height] = geometry.extent;
+    landscape.setClip(Rect{0, 0, width + geometry.pitch.width / 2, height}.grown(geometry.hex.height / 2));
     for (Group* layer : {&GroundLayer, &BasicLayer, &WaterLayer, &NationLayer, &SpecialImageLayer, &BorderLayer,
                          &CoastLayer, &TerrainLayer}) {
         *layer = landscape.newGroup();

@@ -29,7 +29,7 @@ struct MapStyle {
 /// The layers of the map, bottom to top. Those up to `TerrainLayer` and the fog are cached: whatever moves for long
 /// belongs in another.
 struct MapLayers {
-    explicit MapLayers(const Group& map);
+    MapLayers(const Group& map, const MapGeometry& geometry);
 
     Group GroundLayer;
     Group BasicLayer;  ///< Ground cover.

@@ -25,18 +25,18 @@ struct Mark {
     Size size;
 };
 
-constexpr Mark kFuel{"assets/sprite/current_fuel_sprite.png", {-13, -11}, {10, 10}};
-constexpr Mark kHiding{"assets/icons/unit_invisible.png", {0, -15}, {12, 12}};
-constexpr Mark kHealth{"assets/sprite/health_bar.png", {-15.5, 9}, {8, 14}};
-constexpr Mark kMorale{"assets/sprite/barBg_sheet.png", kHealth.at, {20, 20}};
+constexpr Mark kFuel{"assets/sprite/current_fuel_sprite.png", {13, -11}, {10, 10}};
+constexpr Mark kHiding{"assets/icons/unit_invisible.png", {3, -14}, {12, 12}};
+constexpr Mark kHealth{"assets/sprite/health_bar.png", {-15, 8}, {7, 12.25}};
+constexpr Mark kMorale{"assets/sprite/barBg_sheet.png", kHealth.at, {17.5, 17.5}};
 constexpr Mark kFlag{kFlagSheet, {-6, 14}, {11, 11}};
 constexpr Mark kPlate{"assets/sprite/unit_hud_sheet.png", kFlag.at, {19, 19}};
-constexpr Mark kHonor{"assets/sprite/unit_upgrade_sprite2.png", {16, 9}, {6, 13}};
-constexpr Mark kPortrait{kPortraitSheet, {11, -13}, {12.5, 15}};
-constexpr Mark kAxisRank{"assets/sprite/general_rank_axis.png", {17, -7}, {9, 9}};
+constexpr Mark kHonor{"assets/sprite/unit_upgrade_sprite2.png", {15.5, 7}, {5.5, 12}};
+constexpr Mark kPortrait{kPortraitSheet, {-11, -12}, {15, 18}};
+constexpr Mark kAxisRank{"assets/sprite/general_rank_axis.png", {-2.5, -17.5}, {8, 8}};
 constexpr Mark kAlliedRank{"assets/sprite/general_rank_allied.png", kAxisRank.at, kAxisRank.size};
 constexpr Mark kHealthRing{"assets/sprite/health_circle.png", {}, {24, 24}};
-constexpr Mark kStrategicPortrait{kPortraitSheet, {0, -30}, {35, 42}};
+constexpr Mark kStrategicPortrait{kPortraitSheet, {0, -29}, {35, 42}};
 
 Image newMark(const Group& group, const Mark& mark, int frame = 1) {
     return group.newImage({.file = mark.file, .frame = frame, .at = mark.at, .size = mark.size});
@@ -83,12 +83,14 @@ UnitFigure::Look UnitFigure::lookOf(const UnitRecord& unit) const {
             .hiding = presenceOf(battle, unit) == Presence::faint,
             .target = unit.target,
             .radar = unit.showRadarEffect,
+.onNamedPlace = !unit.text.empty() && !battle.MapData[cell_].building.text.empty(),
             .general = general != nullptr ? unit.general : 0,
             .rank = general != nullptr ? general->level : 0};
 }
 
 void UnitFigure::refresh(const UnitRecord& unit) {
     const Battle& battle = canvas_.battle;
+    if (unit.cell && *unit.cell != cell_) standOn(*unit.cell);
     if (drawn_.changesTo(lookOf(unit))) {
         drawPulses(unit);
         drawPicture(unit);
@@ -100,7 +102,6 @@ void UnitFigure::refresh(const UnitRecord& unit) {
     if (!unit.cell) return;
     const bool seen = presenceOf(battle, unit) != Presence::hidden;
     for (const Group& part : {figure_, symbol_, symbolGeneral_}) part.setVisible(seen);
-    if (*unit.cell != cell_) standOn(*unit.cell);
     const bool dimmed = contains(battle.mission.tutorial.dimmed, unit.unitId);
     if (std::exchange(dimmed_, dimmed) != dimmed) figure_.setAlpha(dimmed ? kDimmedAlpha : 1);
 }
@@ -120,7 +121,10 @@ void UnitFigure::drawPulses(const UnitRecord& unit) {
 
 void UnitFigure::drawPicture(const UnitRecord& unit) {
     Pieces& pieces = drawn_.pieces;
-    if (!unit.text.empty() && canvas_.style.showInfoText) pieces.add(newCaption(canvas_, figure_, unit.text, {}));
+    if (!unit.text.empty() && canvas_.style.showInfoText) {
+const Text caption = pieces.add(newCaption(canvas_, figure_, unit.text, {}));
+if (drawn_.look.onNamedPlace) caption.moveBy({0, caption.height()});
+}
     pic_ = pieces.add(
         UI::displayUnitPic(canvas_.battle.catalogue, figure_, {.artId = unit.transport, .owner = unit.owner}));
     pic_.setMask(kHexMask);

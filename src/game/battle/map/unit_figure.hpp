@@ -50,6 +50,7 @@ private:
         bool hiding = false;
         bool target = false;
         bool radar = false;
+        bool onNamedPlace = false;
         GeneralId general = 0;
         int rank = 0;
 
