@@ -215,6 +215,8 @@ public:
     /// holds. A change inside repaints only the chunks that it touches. Each cached group costs about one screen of
     /// memory and of blending: put neighbouring still layers into one, and keep what animates for ever outside.
     void setCached(bool cached) const;
+    /// Has the pictures of all that the group holds, in view or not, read side by side from the window's next frame on.
+    void preload() const;
 };
 
 }  // namespace tarkon::platform

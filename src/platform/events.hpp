@@ -31,6 +31,7 @@ struct TapEvent {
 struct MouseEvent {
     Point at;
     Point scroll;  ///< In notches; y is positive when the wheel turns away from the player.
+    bool leaves = false;  ///< The pointer has left the window; `at` is where it was last seen.
 };
 
 enum class KeyPhase { down, up };

@@ -130,7 +130,7 @@ void Stage::mouse(const MouseEvent& event) {
     constexpr double kJustInside = 0.01;
     const Point at{std::clamp(event.at.x, 0.0, width() - kJustInside),
                    std::clamp(event.at.y, 0.0, height() - kJustInside)};
-    world_->input.mouse({at, event.scroll});
+    world_->input.mouse({at, event.scroll, event.leaves});
 }
 
 void Stage::key(const KeyEvent& event, bool repeat) {

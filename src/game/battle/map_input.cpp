@@ -81,7 +81,7 @@ void MapInput::mouse(const platform::MouseEvent& event) {
     const bool counts = options_.checkUserInput();
     if (counts && event.scroll.y != 0) camera_.zoomStep(event.scroll.y > 0);
 
-    const bool scrolls = counts && fingers_.empty();
+    const bool scrolls = counts && fingers_.empty() && !event.leaves;
     const std::vector<Direction> edges = scrolls ? edgesAt(event.at) : std::vector<Direction>{};
     if (edges.empty() && edges_.empty()) return;
     edges_ = edges;

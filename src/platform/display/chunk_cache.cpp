@@ -43,7 +43,8 @@ bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Qual
         for (int column = places.left; column < places.right; ++column) {
             if (chunks.contains({column, row})) continue;
             if (quality == Quality::ifTime && !allowance.left()) return false;
-            Painter painter(group.world(), quality, allowance, /*usesChunks=*/false);
+            if (quality == Quality::live && allowance.overdrawn()) return false;
+            Painter painter(group.world(), quality == Quality::live ? Quality::exact : quality, allowance, /*usesChunks=*/false);
             allowance.spend([&] {
                 const Affine toChunk = Affine::scaleThenMove(density.x, density.y, cornerOf(column, row) * -1);
                 group.drawChildren(painter, {.transform = toChunk, .clip = PixelRect::of(kSize)});
@@ -74,14 +75,15 @@ void ChunkCache::invalidate(const Rect& area) {
 
 void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     const Point density = view.transform.stretch();
+    const bool first = empty();
     const bool scaleHolds = density == sharp_.density;
     if (!scaleHolds) changeScale(group, density, painter.quality());
     const Rect inView = view.transform.inverse()(view.clip.rect()).intersection(group.extent());
     const PixelRect places = sharp_.placesIn(inView);
     for (Level* level : {&sharp_, &stale_, &coarse_}) level->keepAround(inView);
 
-    settled_ = settled_ || painter.quality() != Quality::live ||
-               (scaleHolds && sharp_.complete(group, places, Quality::ifTime, painter.allowance()));
+    const Quality urgency = settled_ ? Quality::live : Quality::ifTime;
+    settled_ = first || painter.quality() != Quality::live || (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance()));
     if (!settled_) {
         drawLevels(std::array{&sharp_, &stale_, &coarse_}, group, painter, view);
         return painter.askForFrame();
@@ -98,14 +100,13 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
 }
 
 void ChunkCache::changeScale(GroupNode& group, Point density, Quality quality) {
-    const bool first = empty();
-    if (first || quality != Quality::live) group.prepare(density);
+    if (empty() || quality != Quality::live) group.prepare(density);
     // A group that was first shown tiny, or in another window, needs other coarse chunks.
     const double coarseness = coarse_.density.x / density.x;
     if (coarseness < kCoarseness / 3 || coarseness > 1) coarse_ = {.density = density * kCoarseness};
     if (settled_ || sharp_.chunks.size() > stale_.chunks.size()) stale_ = std::move(sharp_);
     sharp_ = {.density = density};
-    settled_ = first;
+    settled_ = false;
 }
 
 void ChunkCache::drawLevels(std::span<Level* const> levels, GroupNode& group, Painter& painter, const View& view) {

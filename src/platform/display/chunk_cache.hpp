@@ -29,7 +29,8 @@ private:
 
         /// The columns and rows that `area` of the group touches.
         [[nodiscard]] PixelRect placesIn(const Rect& area) const;
-        /// Paints what is missing of `places`, and says whether that was finished.
+        /// Paints what is missing of `places`, and says whether that was finished. `live` gives up only when the
+        /// allowance is overdrawn.
         bool complete(GroupNode& group, const PixelRect& places, Quality quality, Allowance& allowance);
         void keepAround(const Rect& area);
     };
@@ -41,7 +42,8 @@ private:
     Level sharp_;
     Level stale_;
     Level coarse_;
-    /// The sharp chunks have once covered the view. From then on a missing one is painted at once.
+    /// The sharp chunks have once covered the view. From then on a missing one is painted at once, unless so many are
+    /// missing, after a leap of the view, that the frame would be late.
     bool settled_ = false;
 };
 

@@ -227,6 +227,10 @@ void Group::setClip(std::optional<Rect> area) const {
     if (const auto group = nodeOf<GroupNode>(*this)) group->change([&] { group->clip = area; });
 }
 
+void Group::preload() const {
+    if (const auto own = node()) own->world().groupsToPreload.push_back(own);
+}
+
 void Group::setCached(bool cached) const {
     if (const auto group = nodeOf<GroupNode>(*this)) group->setCached(cached);
 }

@@ -172,7 +172,7 @@ void GroupNode::drawChildren(Painter& painter, const View& view) {
 
 void GroupNode::prepare(Point density) {
     for (const auto& child : children_) {
-        if (child->shown()) child->prepare({density.x * std::abs(child->xScale), density.y * std::abs(child->yScale)});
+        child->prepare({density.x * std::abs(child->xScale), density.y * std::abs(child->yScale)});
     }
 }
 

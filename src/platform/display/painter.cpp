@@ -12,6 +12,17 @@ constexpr int kLongestSide = 4096;
 /// A bitmap stands in for an object that grows or shrinks until their sizes differ by this factor.
 constexpr double kToleratedStretch = 1.4;
 
+void startPreloads(World& world) {
+    const Affine toPixels = world.toPixels();
+    for (const auto& group : std::exchange(world.groupsToPreload, {})) {
+        const auto node = group.lock();
+        if (node && node->alive()) node->prepare((toPixels * node->toStage()).stretch());
+    }
+    for (const auto& [picture, size] : std::exchange(world.preloads, {})) {
+        world.pictures.request(*picture, wholePixels(size * toPixels.a));
+    }
+}
+
 }  // namespace
 
 PixelSize wholePixels(Size shown) {
@@ -92,13 +103,9 @@ DrawList drawStage(World& world, Quality quality) {
     const Affine toPixels = world.toPixels();
     const PixelRect content =
         PixelRect::snapped(toPixels(world.stage.area())).intersection(PixelRect::of(world.pixels));
+    if (quality == Quality::live) startPreloads(world);
     world.root->draw(painter, {.transform = toPixels, .clip = content});
-    if (quality == Quality::live) {
-        for (const auto& [picture, size] : std::exchange(world.preloads, {})) {
-            world.pictures.request(*picture, wholePixels(size * toPixels.a));
-        }
-        world.changed = painter.unfinished();
-    }
+    if (quality == Quality::live) world.changed = painter.unfinished();
     return std::move(painter.blits());
 }
 

@@ -25,6 +25,8 @@ struct View {
 class Allowance {
 public:
     [[nodiscard]] bool left() const { return spent_ < kPerFrame; }
+    /// So much has been spent that even what is urgent must make do with a stand-in.
+    [[nodiscard]] bool overdrawn() const { return spent_ > kUrgentPerFrame; }
 
     template <class Work>
     void spend(const Work& work) {
@@ -36,6 +38,7 @@ public:
 
 private:
     static constexpr std::chrono::microseconds kPerFrame{4000};
+    static constexpr std::chrono::microseconds kUrgentPerFrame{12000};
 
     std::chrono::steady_clock::duration spent_{};
 };

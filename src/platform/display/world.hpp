@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/display/clock.hpp"
 #include "platform/display/input.hpp"
@@ -30,6 +31,7 @@ struct World {
     bool changed = true;
     int snapshotsTaken = 0;
     std::map<Picture*, Size> preloads;
+    std::vector<std::weak_ptr<Node>> groupsToPreload;
 
     Problems problems;
     Pictures pictures;

@@ -27,6 +27,27 @@ public:
     explicit SoftwarePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     void draw(const DrawList& blits, PixelSize size, const PixelRect& changed) override {
+        update(blits, size, changed);
+        SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    }
+
+    /// SDL's software renderer draws into the window's own pixels, which last: only what changed has to go there.
+    void present(const DrawList& blits, PixelSize size, const PixelRect& changed) override {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        if ((info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+            draw(blits, size, changed);
+            return SDL_RenderPresent(renderer_);
+        }
+        const SDL_Rect area = toSdl(update(blits, size, changed));
+        SDL_RenderCopy(renderer_, frame_.get(), &area, &area);
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), &area, 1);
+    }
+
+private:
+    /// Brings `frame_` up to date, and says where it has changed.
+    PixelRect update(const DrawList& blits, PixelSize size, const PixelRect& changed) {
         PixelRect area = changed.intersection(PixelRect::of(size));
         if (!frame_ || size != size_) {
             frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.width,
@@ -35,10 +56,9 @@ public:
             area = PixelRect::of(size);
         }
         if (!area.empty()) paint(blits, area);
-        SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+        return area;
     }
 
-private:
     void paint(const DrawList& blits, const PixelRect& area) const {
         const SDL_Rect locked = toSdl(area);
         void* pixels = nullptr;
@@ -64,6 +84,11 @@ public:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         for (const Blit& blit : blits) drawBlit(blit);
+    }
+
+    void present(const DrawList& blits, PixelSize size, const PixelRect& changed) override {
+        draw(blits, size, changed);
+        SDL_RenderPresent(renderer_);
     }
 
 private:

@@ -15,6 +15,8 @@ public:
 
     /// Puts the whole frame into the renderer's target. Outside `changed` it is the same as the last.
     virtual void draw(const DrawList& blits, PixelSize size, const PixelRect& changed) = 0;
+    /// Draws it, and shows it in the window.
+    virtual void present(const DrawList& blits, PixelSize size, const PixelRect& changed) = 0;
 };
 
 /// Composites on the processor, and only what changed. Works with any renderer.

@@ -117,6 +117,7 @@ void Window::Parts::handle(Stage& stage, const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             exposed |=
                 event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) stage.mouse({.at = pointer, .leaves = true});
             return stage.resize(pixels());
         case SDL_MOUSEMOTION:
             movePointer(stage, event.motion.x, event.motion.y);
@@ -258,8 +259,7 @@ bool Window::present(Stage& stage) {
     parts.shown = std::move(blits);
     if (!exposed && changed.empty()) return false;
     parts.shownSize = stage.pixels();
-    parts.presenter->draw(parts.shown, parts.shownSize, changed);
-    SDL_RenderPresent(parts.renderer);
+    parts.presenter->present(parts.shown, parts.shownSize, exposed ? PixelRect::of(parts.shownSize) : changed);
     ++parts.framesDrawn;
     return true;
 }

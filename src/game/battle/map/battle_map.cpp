@@ -38,6 +38,7 @@ struct BattleMap::Drawing {
 BattleMap::BattleMap(const Group& parent, const Battle& battle, const MapStyle& style)
     : battle_(battle), map_(parent.newGroup({.name = "Map"})) {
     drawAnew(style);
+    if (platform::Stage* stage = map_.stage()) preloadEffects(*stage);
 }
 
 BattleMap::~BattleMap() {
@@ -49,6 +50,7 @@ void BattleMap::drawAnew(MapStyle style) {
     drawing_.reset();
     drawing_ = std::make_unique<Drawing>(map_, battle_, MapGeometry(battle_.data.config), style);
     drawing_->refresh();
+    map_.preload();
     showView();
 }
 

@@ -5,6 +5,7 @@
 namespace tarkon {
 namespace {
 
+constexpr const char* kExplosionSheet = "assets/sprite/explosion2.png";
 constexpr Millis kExplosionTime = 1500;
 constexpr Millis kFuelTime = 1000;
 constexpr Millis kHammerRest = 300;
@@ -48,6 +49,10 @@ Color damageColor(int damage) {
 
 }  // namespace
 
+void preloadEffects(platform::Stage& stage) {
+    stage.preload(kExplosionSheet, stage.pictureSize(kExplosionSheet));
+}
+
 void showEffect(const MapCanvas& canvas, const cue::Hit& hit) {
     const Group effect = newEffect(canvas, hit.cell, hit.delay);
     effect.newImage({.file = fmt::format("assets/icons/{}_damage_icon.png", hit.critical ? "critical" : "normal"),
@@ -60,7 +65,7 @@ void showEffect(const MapCanvas& canvas, const cue::Hit& hit) {
 void showEffect(const MapCanvas& canvas, const cue::Explosion& explosion) {
     const Group effect = newEffect(canvas, explosion.cell);
     effect.after(explosion.delay, [effect] {
-        effect.newImage({.file = "assets/sprite/explosion2.png"}).play({.time = kExplosionTime, .loops = 1}, [effect] {
+        effect.newImage({.file = kExplosionSheet}).play({.time = kExplosionTime, .loops = 1}, [effect] {
             effect.remove();
         });
     });

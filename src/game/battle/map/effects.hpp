@@ -5,6 +5,9 @@
 /// What shows over a cell for a moment, and then takes itself away.
 namespace tarkon {
 
+/// Reading the explosion's large sheet would otherwise hold up the first frame that shows it.
+void preloadEffects(platform::Stage& stage);
+
 void showEffect(const MapCanvas& canvas, const cue::Hit& hit);
 void showEffect(const MapCanvas& canvas, const cue::Explosion& explosion);
 void showEffect(const MapCanvas& canvas, const cue::Label& label);
