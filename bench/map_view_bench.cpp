@@ -1,7 +1,7 @@
 // The battle screen with 50 x 69 cells and 300 units, in a window of 1920 x 1080 on the software renderer. Loading the
 // battle and drawing its first frame may take 500 ms (build_ms), a frame of panning or zooming 16 ms (p95_ms), a frame
 // of the computer's turn 50 ms (worst_ms), and the process 256 MiB. Frames are timed by their thread's processor time;
-// building, which reads files on several threads, by the clock.
+// building, which reads files on several threads, by the clock. The peak is that of one case only when it runs alone.
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +46,11 @@ public:
         game.app().random = Random(1);
 
         const Millis start = timeOf(CLOCK_MONOTONIC);
+        const Millis threadStart = timeOf(CLOCK_THREAD_CPUTIME_ID);
         game.app().gotoScene(mapView);
-        state.counters["scene_ms"] = timeOf(CLOCK_MONOTONIC) - start;
         window_->present(game.stage);
         state.counters["build_ms"] = timeOf(CLOCK_MONOTONIC) - start;
+        state.counters["build_thread_ms"] = timeOf(CLOCK_THREAD_CPUTIME_ID) - threadStart;
         for (int frame = 0; frame < 60; ++frame) playFrame([] {});
         times_.clear();
     }
@@ -135,9 +136,8 @@ double pinching(int frame) {
 void pulse(benchmark::State& state) {
     Show show(state);
     const Grid& grid = show.game.battle().MapData;
-    const auto target = std::ranges::find_if(grid, [](const HexField& field) {
-        return field.building.target == BuildingTarget::marked;
-    });
+    const auto target = std::ranges::find_if(
+        grid, [](const HexField& field) { return field.building.target == BuildingTarget::marked; });
     show.game.view().camera().drag(show.game.stage.center() - show.game.view().map().stagePointOf(target->cell));
     for ([[maybe_unused]] auto each : state) show.playFrame([] {});
 }

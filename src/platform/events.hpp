@@ -30,7 +30,7 @@ struct TapEvent {
 /// The pointer moved, or the wheel turned. A pointer beside the content area counts as on its edge.
 struct MouseEvent {
     Point at;
-    Point scroll;  ///< In notches; y is positive when the wheel turns away from the player.
+    Point scroll;         ///< In notches; y is positive when the wheel turns away from the player.
     bool leaves = false;  ///< The pointer has left the window; `at` is where it was last seen.
 };
 

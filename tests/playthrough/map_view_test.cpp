@@ -1,25 +1,217 @@
 #include <gmock/gmock.h>
 
+#include "rules/battle/turn_loop.hpp"
 #include "support/battle_play.hpp"
 
 namespace tarkon::test {
 namespace {
 
-TEST(MapView, Pictures) {
-    BattlePlay game;
-    game.tapUnit(1);
+using testing::Contains;
+using testing::HasSubstr;
+
+// On the estuary.
+constexpr UnitId kTank = 1;
+constexpr UnitId kRifles = 2;
+constexpr UnitId kBomber = 4;
+constexpr UnitId kCruiser = 6;
+constexpr UnitId kWeakEnemy = 30;
+constexpr Cell kEnemyDepot{11, 6};
+
+/// No hint about a new kind of unit comes between the taps.
+class MapViews : public testing::Test {
+protected:
+    MapViews() {
+        for (const auto& [id, type] : game.app().catalogue.unitSpecs) game.playerData().basic.infoData.insert(id);
+        game.playerData().basic.playerSpeed = 0;
+        game.enter("estuary");
+    }
+
+    [[nodiscard]] Cell whereShown(UnitId id) {
+        const BattleMap& map = game.view().map();
+        return map.cellAt(map.figureOf(id).localToStage({}));
+    }
+    [[nodiscard]] std::vector<std::string> sounds() {
+        std::vector<std::string> names;
+        for (const auto& played : game.app().audio.played()) names.push_back(played.sound);
+        return names;
+    }
+
+    BattlePlay game{""};
+};
+
+TEST_F(MapViews, SelectAUnitByATapAndLetGoByAnother) {
+    game.tapUnit(kTank);
+    EXPECT_TRUE(game.sees("move 7,7") && game.sees("attack 9,7") && game.sees("selected"));
+    EXPECT_FALSE(game.sees("move 8,7") || game.sees("move 7,8"));
+    EXPECT_THAT(sounds(), Contains(HasSubstr("tank_voice")));
     game.screenshot("battle_selected");
-    game.tapUnit(2);
-    game.tapCell({7, 4});
+
+    game.tapUnit(kRifles);
+    EXPECT_EQ(game.view().selection().activeUnit(), kRifles);
+    EXPECT_FALSE(game.sees("attack 9,7"));
+    game.tapUnit(kRifles);
+    EXPECT_FALSE(game.sees("move 7,7"));
+
+    game.tapUnit(kWeakEnemy);
+    EXPECT_EQ(game.view().selection().activeUnit(), 0);
+    EXPECT_TRUE(game.sees("selected"));
+
+    // A drag over a unit is no tap.
+    const Point tank = game.view().map().stagePointOf({8, 7});
+    game.drag(tank, tank + Point{-30, 0});
+    EXPECT_EQ(game.view().selection().activeUnit(), 0);
+}
+
+TEST_F(MapViews, PreviewAMoveWalkItAndOfferWhatIsLeft) {
+    game.tapUnit(kTank);
+    game.tapCell({8, 10});
+    EXPECT_TRUE(game.sees("confirm"));
+    EXPECT_FALSE(game.sees("move 7,7"));
+    EXPECT_EQ(game.unit(kTank).cell, (Cell{8, 7}));
     game.screenshot("battle_preview");
-    game.strike(1, {9, 7});
-    game.advance(450);
+
+    game.tapUnit(kTank);
+    game.move(kTank, {9, 8});
+    EXPECT_EQ(game.unit(kTank).cell, (Cell{9, 8}));
+    EXPECT_EQ(whereShown(kTank), (Cell{8, 7}));
+    EXPECT_THAT(sounds(), Contains(HasSubstr("tank_move")));
+    game.settle();
+    EXPECT_EQ(whereShown(kTank), (Cell{9, 8}));
+    EXPECT_TRUE(game.sees("attack 9,7"));
+    EXPECT_FALSE(game.sees("move 8,7"));
+}
+
+TEST_F(MapViews, ShowAnAttackWithItsNumbersAndItsExplosion) {
+    game.unit(kWeakEnemy).hp = 1;
+    game.strike(kTank, {9, 7});
+    EXPECT_FALSE(game.unit(kWeakEnemy).alive());
+    EXPECT_TRUE(game.sees("unit 30"));
+    EXPECT_FALSE(game.sees("attack 9,6"));
+    game.advance(400);
+    EXPECT_TRUE(game.sees("assets/sprite/explosion2.png"));
+    EXPECT_TRUE(game.sees("assets/icons/normal_damage_icon.png") || game.sees("assets/icons/critical_damage_icon.png"));
+    EXPECT_THAT(sounds(), Contains(HasSubstr("shot")));
     game.screenshot("battle_attack");
-    game.wheel(game.stage.center(), -1);
-    game.wheel(game.stage.center(), -1);
-    game.wheel(game.stage.center(), -1);
-    game.wheel(game.stage.center(), -1);
+
+    game.advance(2000);
+    EXPECT_FALSE(game.sees("unit 30") || game.sees("assets/sprite/explosion2.png"));
+    EXPECT_EQ(whereShown(kTank), (Cell{8, 7}));
+}
+
+TEST_F(MapViews, BombABuildingUntilItSmokes) {
+    game.battle().MapData[kEnemyDepot].building.hp = 1;
+    game.move(kBomber, {10, 6});
+    game.settle();
+    EXPECT_TRUE(game.sees("bomb 11,6"));
+    game.strike(kBomber, kEnemyDepot);
+    EXPECT_EQ(game.battle().MapData[kEnemyDepot].building.hp, 0);
+    game.advance(2500);
+    EXPECT_TRUE(game.sees("assets/sprite/smoke_sprite2.png"));
+
+    game.move(kCruiser, {8, 2});
+    game.settle();
+    game.view().camera().pan({.cell = {10, 5}});
+    game.advance(200);
+    game.screenshot("battle_bombed");
+}
+
+TEST_F(MapViews, PlayAtEverySpeedAndEndInTheSamePlace) {
+    Millis slower = 1e9;
+    for (int speed = 0; speed <= kInstantSpeed; ++speed) {
+        game.enter("estuary");
+        game.playerData().basic.playerSpeed = speed;
+        game.view().settingsChanged();
+        game.unit(kWeakEnemy).hp = 1;
+        const Millis start = game.stage.now();
+        game.move(kTank, {9, 8});
+        game.settle();
+        const Millis taken = game.stage.now() - start;
+        EXPECT_LT(taken, std::exchange(slower, taken)) << speed;
+
+        game.strike(kTank, {9, 7});
+        game.advance(5000);
+        EXPECT_EQ(whereShown(kTank), (Cell{9, 8})) << speed;
+        EXPECT_FALSE(game.view().map().figureOf(kWeakEnemy)) << speed;
+    }
+}
+
+TEST_F(MapViews, SelectNoUnitInTheStrategicView) {
+    game.tapUnit(kTank);
+    for (int notch = 0; notch < 4; ++notch) game.wheel(game.stage.center(), -1);
+    EXPECT_TRUE(game.sees("symbol 1"));
+    EXPECT_FALSE(game.sees("unit 1") || game.sees("move 7,7"));
     game.screenshot("battle_strategic");
+
+    game.tapCell({7, 7});
+    EXPECT_FALSE(game.sees("confirm"));
+    game.tapUnit(kRifles);
+    EXPECT_NE(game.view().selection().activeUnit(), kRifles);
+}
+
+TEST_F(MapViews, CanBeLeftInTheMiddleOfAWalkAndOfAComputerTurn) {
+    game.move(kTank, {8, 10});
+    game.advance(600);
+    ASSERT_GT(game.battle().unsettled, 0);
+    game.open(viewWelcome);
+    game.advance(3000);
+
+    for (const Millis time : {100, 900, 2500}) {
+        ASSERT_TRUE(game.enter("estuary"));
+        EXPECT_EQ(game.unit(kTank).cell, (Cell{8, 7}));
+        game.strike(kTank, {9, 7});
+        nextTurn(game.battle());
+        game.keyDown("down");
+        game.advance(time);
+        ASSERT_EQ(game.battle().phase, Phase::computer);
+        game.open(viewWelcome);
+        game.app().audio.forgetPlayed();
+        game.advance(5000);
+        game.keyUp("down");
+        EXPECT_EQ(game.screenName(), viewWelcome.name);
+        EXPECT_THAT(sounds(), testing::IsEmpty());
+    }
+}
+
+TEST_F(MapViews, LoadASlotAndReturnToTheMenuWhenThatFails) {
+    game.move(kTank, {8, 10});
+    game.view().save(3, SaveKind::midTurn);
+    game.settle();
+    ASSERT_TRUE(game.enterSlot(3));
+    EXPECT_EQ(whereShown(kTank), (Cell{8, 10}));
+    EXPECT_EQ(game.playerData().basic.activeMap, "estuary");
+    EXPECT_EQ(game.playerData().basic.loadState, LoadState::data);
+
+    const auto expectRefusal = [&] {
+        EXPECT_EQ(game.screenName(), viewWelcome.name);
+        EXPECT_TRUE(game.sees(game.loca("battle_load_failed")));
+        EXPECT_THAT(game.takeErrors(), Contains(HasSubstr("cannot be loaded")));
+        game.tap("OK");
+    };
+    game.playerData().choosenNation = 9;
+    game.enterSlot(3);
+    expectRefusal();
+
+    game.playerData().choosenNation.reset();
+    const files::Path file = game.documents() / "3_save.json";
+    ASSERT_TRUE(files::write(file, "torn"));
+    game.enterSlot(3);
+    expectRefusal();
+    EXPECT_EQ(files::read(file), "torn");
+}
+
+TEST_F(MapViews, SaveAVersusBattleAtItsStartAndAfterEveryMove) {
+    ScenarioRecord record = game.view().snapshot();
+    record.config.scenarioTyp = ScenarioTyp::versus;
+    record.config.autoSave = false;
+    record.startPosition = {{.ground = {{3, 5}}}, {.ground = {{18, 5}}}};
+    const SavedGames& saves = game.app().savedGames;
+    ASSERT_TRUE(saves.saveGameSlot(1, record));
+
+    ASSERT_TRUE(game.enterSlot(1, {.versus = VersusParams{.match_id = 77, .reconnect = true}}));
+    EXPECT_EQ(saves.loadGameSlot(kVersusSlot).value().config.match_id, 77);
+    game.move(kTank, {8, 10});
+    EXPECT_EQ(saves.loadGameSlot(kVersusSlot).value().unitData.at(kTank).cell, (Cell{8, 10}));
+    EXPECT_TRUE(saves.getSaveGames().value()[kVersusSlot].timestamp);
 }
 
 }  // namespace

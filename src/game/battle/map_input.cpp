@@ -8,6 +8,9 @@ namespace {
 
 constexpr double kEdgeZone = 5;
 
+/// Fingers that all but touch would otherwise throw the scale far beyond its limits.
+constexpr double kLargestPinchStep = 1.25;
+
 struct ScrollKey {
     std::string_view arrow;
     std::string_view letter;
@@ -65,7 +68,8 @@ void MapInput::moveFinger(int finger, Point to) {
         spread += distance / prevDistance;
         ++counted;
     }
-    if (options_.pinches && counted > 0) camera_.pinch(center, spread / counted);
+    if (options_.pinches && counted > 0)
+        camera_.pinch(center, std::clamp(spread / counted, 1 / kLargestPinchStep, kLargestPinchStep));
 }
 
 std::vector<Direction> MapInput::edgesAt(Point at) const {
@@ -79,7 +83,8 @@ std::vector<Direction> MapInput::edgesAt(Point at) const {
 
 void MapInput::mouse(const platform::MouseEvent& event) {
     const bool counts = options_.checkUserInput();
-    if (counts && event.scroll.y != 0) camera_.zoomStep(event.scroll.y > 0);
+    if (counts) wheel_ += event.scroll.y;
+    if (std::abs(wheel_) >= 1) camera_.zoomStep(std::exchange(wheel_, 0) > 0);
 
     const bool scrolls = counts && fingers_.empty() && !event.leaves;
     const std::vector<Direction> edges = scrolls ? edgesAt(event.at) : std::vector<Direction>{};

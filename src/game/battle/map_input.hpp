@@ -34,6 +34,7 @@ private:
     Camera& camera_;
     Options options_;
     std::map<int, Point> fingers_;
+    double wheel_ = 0;              ///< A touchpad turns it by fractions of a notch.
     std::vector<Direction> edges_;  ///< Those that the pointer lies on.
 };
 

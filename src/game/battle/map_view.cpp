@@ -152,12 +152,17 @@ void MapView::playCues() {
 }
 
 void MapView::play(const Cue& cue) {
-    if (const auto* sound = std::get_if<cue::Sound>(&cue)) app.playSound(sound->name, sound->delay, sound->owner);
+    if (const auto* sound = std::get_if<cue::Sound>(&cue)) playSound(*sound);
     if (const auto* pan = std::get_if<cue::Pan>(&cue)) camera_->pan(*pan);
     if (std::holds_alternative<cue::VersusSave>(cue)) writeSlot(kVersusSlot, SaveKind::midTurn);
     map_->play(cue);
     selection_->play(cue);
     for (const auto& observer : observers_) observer->play(cue);
+}
+
+/// The delay is the screen's, so that no shot rings out after the battle has been left.
+void MapView::playSound(const cue::Sound& sound) {
+    after(sound.delay, [this, sound] { app.playSound(sound.name, 0, sound.owner); });
 }
 
 void MapView::tap(Point at) {

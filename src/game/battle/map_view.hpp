@@ -85,6 +85,7 @@ private:
     void refreshSoon();
     void playCues();
     void play(const Cue& cue);
+    void playSound(const cue::Sound& sound);
     void tap(Point at);
     void writeSlot(int slot, SaveKind kind);
 

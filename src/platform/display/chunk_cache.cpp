@@ -44,7 +44,8 @@ bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Qual
             if (chunks.contains({column, row})) continue;
             if (quality == Quality::ifTime && !allowance.left()) return false;
             if (quality == Quality::live && allowance.overdrawn()) return false;
-            Painter painter(group.world(), quality == Quality::live ? Quality::exact : quality, allowance, /*usesChunks=*/false);
+            Painter painter(group.world(), quality == Quality::live ? Quality::exact : quality, allowance,
+                            /*usesChunks=*/false);
             allowance.spend([&] {
                 const Affine toChunk = Affine::scaleThenMove(density.x, density.y, cornerOf(column, row) * -1);
                 group.drawChildren(painter, {.transform = toChunk, .clip = PixelRect::of(kSize)});
@@ -83,7 +84,8 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     for (Level* level : {&sharp_, &stale_, &coarse_}) level->keepAround(inView);
 
     const Quality urgency = settled_ ? Quality::live : Quality::ifTime;
-    settled_ = first || painter.quality() != Quality::live || (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance()));
+    settled_ = first || painter.quality() != Quality::live ||
+               (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance()));
     if (!settled_) {
         drawLevels(std::array{&sharp_, &stale_, &coarse_}, group, painter, view);
         return painter.askForFrame();

@@ -83,8 +83,9 @@ UnitFigure::Look UnitFigure::lookOf(const UnitRecord& unit) const {
             .hiding = presenceOf(battle, unit) == Presence::faint,
             .target = unit.target,
             .radar = unit.showRadarEffect,
-.onNamedPlace = !unit.text.empty() && !battle.MapData[cell_].building.text.empty(),
-            .general = general != nullptr ? unit.general : 0,
+            .onNamedPlace = !unit.text.empty() && !battle.MapData[cell_].building.text.empty(),
+            .text = unit.text,
+            .portrait = general != nullptr ? general->pic : 0,
             .rank = general != nullptr ? general->level : 0};
 }
 
@@ -96,7 +97,7 @@ void UnitFigure::refresh(const UnitRecord& unit) {
         drawPicture(unit);
         drawMarks(battle.ownType(unit));
         drawSymbol(battle.ownType(unit));
-        if (drawn_.look.general != 0) drawGeneral(*battle.generalOf(unit));
+        if (drawn_.look.portrait != 0) drawGeneral(*battle.generalOf(unit));
     }
     // One that has left the map fades as it was last seen.
     if (!unit.cell) return;
@@ -122,9 +123,9 @@ void UnitFigure::drawPulses(const UnitRecord& unit) {
 void UnitFigure::drawPicture(const UnitRecord& unit) {
     Pieces& pieces = drawn_.pieces;
     if (!unit.text.empty() && canvas_.style.showInfoText) {
-const Text caption = pieces.add(newCaption(canvas_, figure_, unit.text, {}));
-if (drawn_.look.onNamedPlace) caption.moveBy({0, caption.height()});
-}
+        const Text caption = pieces.add(newCaption(canvas_, figure_, unit.text, {}));
+        if (drawn_.look.onNamedPlace) caption.moveBy({0, caption.height()});
+    }
     pic_ = pieces.add(
         UI::displayUnitPic(canvas_.battle.catalogue, figure_, {.artId = unit.transport, .owner = unit.owner}));
     pic_.setMask(kHexMask);

@@ -51,7 +51,8 @@ private:
         bool target = false;
         bool radar = false;
         bool onNamedPlace = false;
-        GeneralId general = 0;
+        std::string text;
+        int portrait = 0;  ///< 0 without a general.
         int rank = 0;
 
         bool operator==(const Look&) const = default;
