@@ -16,7 +16,7 @@ using OnFailure = std::function<void(const api::Error&)>;
 
 Object coverWait(GameScene& scene, Spinner kind) {
     if (kind == Spinner::none) return {};
-    const Group spinner = UI::generateSpinner(scene.stage(), {.blockContext = kind == Spinner::blocking});
+    Object spinner = UI::generateSpinner(scene.stage(), {.blockContext = kind == Spinner::blocking});
     scene.adopt(spinner);
     return spinner;
 }
@@ -108,7 +108,7 @@ void SkyHelper::showConquestMaps(Waiting<ConquestData> waiting) {
     call(api::ShowConquestMaps{}, std::move(waiting));
 }
 
-void SkyHelper::getGameEventData(EventDataOptions options, Waiting<GameEventData> waiting) {
+void SkyHelper::getGameEventData(const EventDataOptions& options, Waiting<GameEventData> waiting) {
     call(api::GetGameEventData{.scenario = options.scenario}, std::move(waiting), [options](GameEventData& data) {
         const auto& highlight = options.highlight;
         data.eventTable.nodeDone = options.nodeDone;
@@ -212,7 +212,7 @@ void SkyHelper::getVerificationToken(std::string mail, api::SecureTyp typ, Waiti
     call(api::InsertSecureCode{.secureMail = std::move(mail), .secureTyp = typ}, std::move(waiting));
 }
 
-void SkyHelper::verifyAccount(std::string mail, std::string code, Waiting<api::VerifyAnswer> waiting) {
+void SkyHelper::verifyAccount(const std::string& mail, std::string code, const Waiting<api::VerifyAnswer>& waiting) {
     Waiting<api::VerifyAnswer> verifying = waiting;
     verifying.onAnswer = [this, waiting](const api::VerifyAnswer& answer) {
         if (answer.typ == api::SecureTyp::login) {

@@ -66,7 +66,7 @@ public:
         std::optional<int> nodeDone;                  ///< Handed on in the answer.
         std::optional<GameEventHighlight> highlight;  ///< Handed on if there is something to celebrate.
     };
-    void getGameEventData(EventDataOptions options, Waiting<GameEventData> waiting);
+    void getGameEventData(const EventDataOptions& options, Waiting<GameEventData> waiting);
     void getEndRoundData(std::string scenario, std::string map, Waiting<GameEventData> waiting);
     void setGameRound(api::SetGameRound round, Waiting<api::RewardAnswer> waiting = {});
     void setGameEventOffer(std::string scenario, int nodeID, Waiting<api::RewardAnswer> waiting);
@@ -91,7 +91,7 @@ public:
     void getVerificationToken(std::string mail, api::SecureTyp typ, Waiting<api::SecureCodeAnswer> waiting);
     /// Sets or clears `USERMAIL`. A "login" code switches the device to the other account: the intro screen follows, in
     /// place of the continuation.
-    void verifyAccount(std::string mail, std::string code, Waiting<api::VerifyAnswer> waiting);
+    void verifyAccount(const std::string& mail, std::string code, const Waiting<api::VerifyAnswer>& waiting);
 
 private:
     template <class Request>
