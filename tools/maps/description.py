@@ -89,7 +89,9 @@ class Description:
     def point(self, word):
         if found := CELL.fullmatch(word):
             return hexes.centre((int(found[1]), int(found[2])))
-        return hexes.centre(self.sites[word]) if word in self.sites else self.projection.point_of(self.place_named(word))
+        if word in self.sites:
+            return hexes.centre(self.sites[word])
+        return self.projection.point_of(self.place_named(word))
 
     def cell(self, word):
         """The cell of the sheet that is nearest to a point."""
@@ -199,7 +201,8 @@ class Description:
         south, north, west, east = min(latitudes), max(latitudes), min(longitudes), max(longitudes)
         for line in atlas.rivers():
             shown = [place for place in line if south - 1 < place[0] < north + 1 and west - 1 < place[1] < east + 1]
-            self.sheet.lay_river([cell for cell in hexes.trace(list(map(self.projection.point_of, shown))) if cell in allowed])
+            chain = hexes.trace([self.projection.point_of(place) for place in shown])
+            self.sheet.lay_river([cell for cell in chain if cell in allowed])
 
     # By hand.
 

@@ -13,7 +13,7 @@ SCENARIOS = DRAFTS.parents[2] / "content/scenario"
 
 
 def with_part(text, key, lines):
-    """The text of a scenario file with one list of lines replaced, or added before the units; the rest stays as it is."""
+    """The text of a scenario file with one list of lines replaced, or added before the units."""
     body = ",\n".join("    " + json.dumps(line, ensure_ascii=False) for line in lines)
     part = f'  "{key}": [\n{body}\n  ]'
     if old := re.search(rf'^  "{key}": \[(\s*"(\\.|[^"\\])*",?)*\s*\]', text, re.MULTILINE):

@@ -79,7 +79,8 @@ def trace(points):
         count = math.ceil(math.dist(start, end) * 4) or 1
         for i in range(count + 1):
             # The small offset keeps a line that runs between two cells on one side of them.
-            cell = cell_at((start[0] + (end[0] - start[0]) * i / count + 1e-4, start[1] + (end[1] - start[1]) * i / count))
+            x, y = (first + (last - first) * i / count for first, last in zip(start, end))
+            cell = cell_at((x + 1e-4, y))
             if cell in chain:
                 del chain[chain.index(cell) + 1:]
                 continue

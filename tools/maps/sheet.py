@@ -7,7 +7,8 @@ WATER = {"water", "ocean", "harbour"}
 # The terrain mark of each ground: bare, with a river, with a road.
 MARKS = {
     "land": ".r=", "steppe": ",r=", "forest": "fq/", "hill": "hj^", "woodedhill": "FQ^", "mountain": "MJA",
-    "palms": "yrY", "trench": "trT", "town": "cRC", "outskirts": "ur=", "water": "wwW", "ocean": "~~W", "harbour": "ppp",
+    "palms": "yrY", "trench": "trT", "town": "cRC", "outskirts": "ur=", "water": "wwW", "ocean": "~~W",
+    "harbour": "ppp",
 }
 MIXED = {frozenset(("forest", "hill")): "woodedhill", frozenset(("forest", "woodedhill")): "woodedhill",
          frozenset(("hill", "woodedhill")): "woodedhill"}
@@ -59,7 +60,7 @@ class Sheet:
         return cell in line and runs == 1 and sum(ring) > 1
 
     def lay_way(self, kind, stops):
-        """A road or a railway: it goes round water, crosses rivers squarely and joins its like rather than run beside it."""
+        """A road or a railway: it goes round water, crosses rivers squarely and would rather join its like."""
         laid = self.lines[kind]
 
         def cost(cell):
@@ -100,7 +101,8 @@ class Sheet:
         if not self.is_in_play(cell):
             return OUT_OF_PLAY
         if cell not in self.owners and self.ground[cell] == "harbour":
-            shore = [self.owners[near] for near in hexes.neighbours(cell) if near in self.owners and not self.is_water(near)]
+            shore = [self.owners[near] for near in hexes.neighbours(cell)
+                     if near in self.owners and not self.is_water(near)]
             return max(shore, key=shore.count, default=NO_MANS_LAND)
         return self.owners.get(cell, NO_MANS_LAND)
 
