@@ -5,5 +5,8 @@ namespace tarkon {
 class App;
 
 void defineWelcome(App& app);
+void defineCampaignScreen(App& app);
+void defineHighscore(App& app);
+void defineNews(App& app);
 
 }  // namespace tarkon
