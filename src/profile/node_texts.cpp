@@ -56,7 +56,8 @@ std::vector<std::string> checkCampaignTexts(const GameEventTable& table, const T
     std::vector<std::string> faults;
     const auto check = [&](const std::string& place, const std::vector<std::string>& keys) {
         for (const std::string& key : keys) {
-            if (!key.empty() && loca.find(key) == nullptr) faults.push_back(fmt::format("{}: no text \"{}\"", place, key));
+            if (!key.empty() && loca.find(key) == nullptr)
+                faults.push_back(fmt::format("{}: no text \"{}\"", place, key));
         }
     };
     check("config", {table.config.eventTitle, table.config.unlockMap, table.config.unlockCampaign});

@@ -61,6 +61,17 @@ std::vector<ArtId> listedTypes(const PlayerBasic& basic, const UnitSpecs& unitSp
     return listed;
 }
 
+std::vector<ArtId> unannouncedTypes(const PlayerBasic& basic, const UnitSpecs& unitSpecs) {
+    std::vector<ArtId> types;
+    for (const auto& [artId, spec] : unitSpecs) {
+        const UnitSpec* origin = findType(unitSpecs, spec.origin);
+        const bool buildable =
+            spec.level && spec.alliance.contains(kPlayerNation) && (spec.basic || (origin != nullptr && origin->basic));
+        if (buildable && spec.year > basic.promotionYear && spec.year <= basic.year) types.push_back(artId);
+    }
+    return types;
+}
+
 bool isEliteTabOpen(const PlayerBasic& basic) {
     return basic.research.lower_bound(unit_type::kFirstUnique) != basic.research.end();
 }

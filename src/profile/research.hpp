@@ -22,6 +22,9 @@ constexpr auto wordsOf(Facility) {
 /// The types that a tab lists, ascending; each stands for its chain.
 std::vector<ArtId> listedTypes(const PlayerBasic& basic, const UnitSpecs& unitSpecs, Facility tab);
 
+/// The types that the player's year has brought since `promotionYear`, ascending.
+std::vector<ArtId> unannouncedTypes(const PlayerBasic& basic, const UnitSpecs& unitSpecs);
+
 bool isEliteTabOpen(const PlayerBasic& basic);
 
 /// The tab to return to after a purchase for this type.

@@ -18,10 +18,14 @@ public:
         for (const std::string map : {"spain_1", "polen_1"}) {
             write("scenario/" + map + ".json", R"({"config": {"scenarioYear": 1939.05}})");
         }
+        write("loca/fixture.json", R"({
+  "event.info_1": {"en": "About the front", "de": "Über die Front", "es": "-", "fr": "-", "pt": "-"},
+  "event.info_2": {"en": "Write to us", "de": "Schreib uns", "es": "-", "fr": "-", "pt": "-"}})");
     }
 
     /// Adds a file, or replaces one.
     void write(const std::string& file, std::string_view text) const {
+        create_directories((folder_ / file).parent_path());
         const auto written = files::write(folder_ / file, text);
         if (!written) throw std::runtime_error(written.error());
     }

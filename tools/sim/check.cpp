@@ -1,5 +1,6 @@
 #include "profile/campaign_check.hpp"
 #include "profile/campaign_files.hpp"
+#include "profile/node_texts.hpp"
 #include "scenario/content_check.hpp"
 #include "sim/commands.hpp"
 #include "sim/resource_check.hpp"
@@ -25,8 +26,10 @@ Findings checkCampaigns(const Content& content) {
             findings.push_back(table.error());
             continue;
         }
-        for (const std::string& fault : checkCampaign(*table, content.catalogue, maps)) {
-            findings.push_back(fmt::format("campaign/{}.json: {}", name, fault));
+        for (const Findings& faults :
+             {checkCampaign(*table, content.catalogue, maps), checkCampaignTexts(*table, content.loca)}) {
+            for (const std::string& fault : faults)
+                findings.push_back(fmt::format("campaign/{}.json: {}", name, fault));
         }
     }
     return findings;

@@ -13,6 +13,9 @@ void defineScenes(App& app) {
     defineGameSlots(app);
     definePopupInfo(app);
     defineWelcome(app);
+    defineCampaignScreen(app);
+    defineHighscore(app);
+    defineNews(app);
     defineMapView(app);
 }
 

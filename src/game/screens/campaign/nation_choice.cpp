@@ -26,8 +26,7 @@ void startMap(App& app, const std::string& map, std::optional<NationId> nation) 
 void showNation(App& app, const Group& layer, const GameEventNode& node, NationId nation, Point at) {
     const auto stars = node.stars.find(nation);
     const Group choice = layer.newGroup({.at = at, .name = fmt::format("nation_{}", nation)});
-    choice.newImage(
-        {.file = theme::kFlagSheet, .frame = nation, .at = {0, -12}, .size = Size{kFlagSize, kFlagSize}});
+    choice.newImage({.file = theme::kFlagSheet, .frame = nation, .at = {0, -12}, .size = Size{kFlagSize, kFlagSize}});
     choice.newImage({.file = theme::kStarSheet,
                      .frame = 1 + (stars != node.stars.end() ? stars->second : 0),
                      .at = {0, 18},
@@ -60,9 +59,9 @@ void showNationChoice(App& app, const Group& container, const GameEventNode& nod
         const int row = index / kFlagsPerRow;
         const int inRow = std::min(kFlagsPerRow, count - row * kFlagsPerRow);
         const double column = index % kFlagsPerRow - (inRow - 1) / 2.0;
-        showNation(app, box.layer, node, nation,
-                   {box.inner.center().x + column * kPlace.width,
-                    box.inner.top + kTextHeight + (row + 0.5) * kPlace.height});
+        showNation(
+            app, box.layer, node, nation,
+            {box.inner.center().x + column * kPlace.width, box.inner.top + kTextHeight + (row + 0.5) * kPlace.height});
         ++index;
     }
 }

@@ -107,8 +107,9 @@ private:
         addParagraph({.text = app_.loca("info_text_socialmedia"), .fontSize = 8});
         Point at = next() + Point{kIconSize / 2, 0};
         const auto addIcon = [&](const char* image, const std::string& url) {
-            UI::showSocialIcon(app_, layer(),
-                               {.image = image, .url = url, .at = at, .size = {kIconSize, kIconSize}, .setAnchorY = true});
+            UI::showSocialIcon(
+                app_, layer(),
+                {.image = image, .url = url, .at = at, .size = {kIconSize, kIconSize}, .setAnchorY = true});
             at.x += kIconSize + kGap;
         };
         const Links& links = app_.settings.links;
@@ -137,7 +138,8 @@ private:
         int index = 0;
         for (const NationId nation : node_.choosenNation) {
             at = first + Point{index % kFlagsPerRow, index / kFlagsPerRow} * kFlagStep;
-            layer().newImage({.file = theme::kFlagSheet, .frame = nation, .at = at, .size = Size{kFlagSize, kFlagSize}});
+            layer().newImage(
+                {.file = theme::kFlagSheet, .frame = nation, .at = at, .size = Size{kFlagSize, kFlagSize}});
             ++index;
         }
         const double captionLeft = drawn_.left + std::min(index, kFlagsPerRow) * kFlagStep + 2;
@@ -186,9 +188,10 @@ private:
 
     [[nodiscard]] UI::Action claim() const {
         return [&scene = scene_, campaign = options_.config.eventName, id = node_.id, onTaken = options_.onOfferTaken] {
-            scene.app.skyHelper.setGameEventOffer(campaign, id, {&scene, [id, onTaken](const api::RewardAnswer& answer) {
-                                                      if (onTaken) onTaken(id, answer.user_highlight);
-                                                  }});
+            scene.app.skyHelper.setGameEventOffer(campaign, id,
+                                                  {&scene, [id, onTaken](const api::RewardAnswer& answer) {
+                                                       if (onTaken) onTaken(id, answer.user_highlight);
+                                                   }});
         };
     }
 

@@ -98,7 +98,8 @@ private:
 
         if (!table_.nodeDone) return;
         if (node.id == table_.nodeDone) {
-            figure.picture().after(kAnimationDelay, [self = shared_from_this(), &node, figure] { self->complete(node, figure); });
+            figure.picture().after(kAnimationDelay,
+                                   [self = shared_from_this(), &node, figure] { self->complete(node, figure); });
         } else if (node.oldNode == table_.nodeDone && node.status != NodeStatus::done) {
             figure.picture().after(kAnimationDelay, [self = shared_from_this(), &node, figure, line] {
                 node.status = NodeStatus::visible;

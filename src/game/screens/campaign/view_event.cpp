@@ -23,9 +23,10 @@ constexpr double kUnitColumn = 120;
 void showNewUnit(App& app, const Group& column, ArtId artId) {
     constexpr double kMiddle = kUnitColumn / 2;
     UI::displayUnitPic(app.catalogue, column, {.artId = artId, .at = {kMiddle, 27}, .size = 60});
-    UI::createLabel(
-        column,
-        {.text = UI::showUnitName(app, artId), .at = {kMiddle, 62}, .width = kUnitColumn - 8, .color = theme::kHeadline});
+    UI::createLabel(column, {.text = UI::showUnitName(app, artId),
+                             .at = {kMiddle, 62},
+                             .width = kUnitColumn - 8,
+                             .color = theme::kHeadline});
     unitHelper::unitAttributes(app, column,
                                {.artId = artId, .at = {10, 72}, .visualSetting = unitHelper::VisualSetting::small});
 }

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "support/campaign_content.hpp"
+
+namespace tarkon::test {
+namespace {
+
+constexpr const char* kAddress = "general@example.org";
+
+void openPanels(Playthrough& game) {
+    game.stage.scenes().hideOverlay();
+    game.tap("setup");
+    game.reach(popupSetup);
+    game.tap("TARKON Play ID");
+}
+
+void send(Playthrough& game, const char* field, std::string_view text) {
+    game.tap(field);
+    game.type(text);
+    game.tapText("mail.send");
+}
+
+void sendMailedCode(Playthrough& game) {
+    std::string code = game.server().lastCode();
+    std::erase(code, ' ');
+    send(game, "codeField", code);
+}
+
+TEST(AccountPanels, AnAddressTakesTheGameToASecondDeviceAndIsUnlinkedThere) {
+    for (PlayOptions viewing : {kViewings[0], kViewings[3]}) {
+        Playthrough first(viewing);
+        first.editProfile([](PlayerData& player) { player.basic.coins = 777; });
+        openPanels(first);
+        first.picture("account_register");
+        send(first, "mailField", kAddress);
+        first.picture("account_code");
+        sendMailedCode(first);
+        EXPECT_TRUE(first.sees(kAddress));
+        first.picture("account_welcome");
+
+        viewing.sharedServer = &first.server();
+        Playthrough second(viewing);
+        openPanels(second);
+        second.tapText("mail.login");
+        second.picture("account_login");
+        send(second, "mailField", kAddress);
+        sendMailedCode(second);
+        ASSERT_EQ(second.screenName(), "viewIntro");
+        ASSERT_TRUE(second.reach(viewWelcome));
+        EXPECT_EQ(second.app().session.USERID, first.app().session.USERID);
+        EXPECT_TRUE(second.sees("777"));
+
+        openPanels(second);
+        second.tapText("mail.delete");
+        second.picture("account_unlink");
+        second.tapText("mail.delete");
+        sendMailedCode(second);
+        EXPECT_TRUE(second.sees("Tarkon ID - Regist"));
+        ASSERT_TRUE(first.logInAgain());
+        EXPECT_EQ(first.app().session.USERMAIL.value_or(""), "");
+    }
+}
+
+TEST(AccountPanels, ABadAddressATakenOneAndAWrongCodeAreToldAndChangeNothing) {
+    Playthrough game;
+    openPanels(game);
+    send(game, "mailField", "general");
+    EXPECT_NE(game.find("mailError").value().text, "");
+    EXPECT_TRUE(game.server().outbox().empty());
+    game.picture("account_bad_address");
+
+    send(game, "mailField", "@example.org");
+    send(game, "codeField", "12");
+    EXPECT_TRUE(game.sees(game.loca("mail.code_refused")));
+    EXPECT_FALSE(game.app().session.USERMAIL);
+    game.takeErrors();
+    send(game, "mailField", kAddress);
+    sendMailedCode(game);
+    ASSERT_EQ(game.app().session.USERMAIL, kAddress);
+
+    Playthrough other({.sharedServer = &game.server()});
+    openPanels(other);
+    send(other, "mailField", kAddress);
+    EXPECT_TRUE(other.sees(other.loca("mail.address_in_use")));
+    EXPECT_TRUE(other.sees("Tarkon ID - Regist"));
+    other.tap("close");
+    other.advance(1000);
+    EXPECT_EQ(other.overlayName(), "");
+}
+
+}  // namespace
+}  // namespace tarkon::test

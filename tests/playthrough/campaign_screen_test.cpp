@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/campaign_content.hpp"
+
+namespace tarkon::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr Millis kAnimations = 7000;
+
+// The nodes of the fixture's "poland".
+constexpr const char* kFirstMap = "node_1";
+constexpr const char* kSecondMap = "node_2";
+constexpr const char* kScienceOffer = "node_3";
+constexpr const char* kUnitOffer = "node_4";
+constexpr const char* kVideo = "node_5";
+constexpr const char* kReset = "node_6";
+constexpr const char* kShop = "node_7";
+constexpr const char* kInfo = "node_8";
+
+void enter(Playthrough& game, CampaignSceneParams params = {.choosenCampaign = "poland"}) {
+    game.open(viewEvent, std::move(params));
+    game.stage.scenes().hideOverlay();  // The campaign's hint.
+    game.advance(500);
+}
+
+void openDialog(Playthrough& game, const char* node) {
+    if (game.sees("nodeDialog")) game.tap("close");
+    game.tap(node);
+    game.advance(1500);
+}
+
+/// Takes the offer of the open dialog, and taps its celebrations away.
+void takeOffer(Playthrough& game) {
+    game.tap("nodeAction");
+    while (game.sees("celebration")) {
+        game.advance(1500);
+        game.tapAt({20, 100});
+        game.advance(500);
+    }
+    game.advance(kAnimations);
+}
+
+void winFirstMap(Playthrough& game) {
+    game.grantStars("poland", "polen_1", 4);
+    game.editProfile([](PlayerData& player) {
+        player.basic.polandCoins = 55;
+        player.basic.premium = 9;
+        player.basic.year = player.basic.promotionYear = 1939.08;
+    });
+}
+
+std::string barOf(Playthrough& game, const char* bar) {
+    return Text(game.stage.scenes().current()->view().find(bar).node()).text();
+}
+
+TEST(CampaignScreen, LooksRightLockedAndOpen) {
+    const CampaignContent content;
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough game(content.with(viewing));
+        enter(game);
+        game.picture("campaign_locked");
+        for (const auto& [node, name] :
+             {std::pair(kFirstMap, "campaign_map"), std::pair(kUnitOffer, "campaign_offer_locked"),
+              std::pair(kInfo, "campaign_info")}) {
+            openDialog(game, node);
+            game.picture(name);
+        }
+        winFirstMap(game);
+        enter(game);
+        openDialog(game, kScienceOffer);
+        game.picture("campaign_offer");
+        takeOffer(game);
+        game.picture("campaign_open");
+        openDialog(game, kSecondMap);
+        game.tap("nodeAction");
+        game.picture("campaign_nations");
+
+        game.playerData().basic.year = 1940.05;
+        enter(game);
+        game.picture("campaign_new_units");
+    }
+}
+
+TEST(CampaignScreen, OffersArePaidCountedAndKeptByTheServer) {
+    const CampaignContent content;
+    Playthrough game(content.with());
+    winFirstMap(game);
+    enter(game);
+    openDialog(game, kUnitOffer);
+    game.tap("nodeAction");
+    EXPECT_EQ(game.playerData().basic.polandCoins, 55) << "it is locked";
+
+    openDialog(game, kScienceOffer);
+    EXPECT_TRUE(game.sees("Get offer (0/2)"));
+    takeOffer(game);
+    EXPECT_TRUE(game.sees("1/2") && game.sees("black_reload_3"));
+
+    openDialog(game, kUnitOffer);
+    game.tap("nodeAction");
+    ASSERT_TRUE(game.waitFor(game.loca("showGeneral_new_general"), 2000));
+    game.picture("campaign_celebration");
+    game.tapAt({20, 100});
+    game.advance(kAnimations);
+
+    openDialog(game, kScienceOffer);
+    takeOffer(game);
+    EXPECT_TRUE(game.sees("green_check_3"));
+    game.tap(kScienceOffer);
+    EXPECT_FALSE(game.sees("nodeDialog")) << "it is used up";
+
+    openDialog(game, kShop);
+    EXPECT_TRUE(game.sees("Exchange"));
+    takeOffer(game);
+    EXPECT_EQ(barOf(game, "polandEvent_bar"), "5");
+    EXPECT_EQ(barOf(game, "premium_bar"), "8");
+
+    const PlayerBasic shown = game.playerData().basic;
+    EXPECT_EQ(shown.science, 200);
+    EXPECT_EQ(shown.researchLevel(5001), 1);
+    game.restart();
+    ASSERT_TRUE(game.reach(viewWelcome));
+    EXPECT_EQ(game.playerData().basic, shown);
+    EXPECT_EQ(barOf(game, "science_bar"), "200");
+    EXPECT_EQ(barOf(game, "coin_bar"), "50");
+}
+
+TEST(CampaignScreen, OnlyAVideoThatIsSeenOutPaysAndTheResetStartsItsCountAgain) {
+    const CampaignContent content;
+    Playthrough game(content.with());
+    enter(game);
+    openDialog(game, kVideo);
+    game.tap("Show Advertisment (0/2)");
+    game.tap("assets/buttons/close_red.png");
+    game.advance(kAnimations);
+    EXPECT_EQ(game.playerData().basic.premium, 0);
+
+    for (int seen = 0; seen < 2; ++seen) {
+        openDialog(game, kVideo);
+        game.tap("nodeAction");
+        game.advance(2 * kAnimations);
+    }
+    EXPECT_EQ(barOf(game, "premium_bar"), "10");
+    EXPECT_TRUE(game.sees("green_check_5"));
+
+    openDialog(game, kReset);
+    takeOffer(game);
+    EXPECT_EQ(barOf(game, "premium_bar"), "2");
+    openDialog(game, kVideo);
+    EXPECT_TRUE(game.sees("Show Advertisment (0/2)"));
+}
+
+TEST(CampaignScreen, AWonMapOpensTheNextWhichStartsWithTheChosenNation) {
+    const CampaignContent content;
+    Playthrough game(content.with());
+    winFirstMap(game);
+    enter(game, {.choosenCampaign = "poland", .nodeDone = 1});
+    EXPECT_TRUE(game.sees("lock_2"));
+    EXPECT_FALSE(game.sees("green_check_1"));
+    game.advance(kAnimations);
+    EXPECT_FALSE(game.sees("lock_2"));
+    EXPECT_TRUE(game.sees("green_check_1"));
+    EXPECT_EQ(Image(game.find("stars_1").value().object.node()).frame(), 5);
+
+    openDialog(game, kSecondMap);
+    game.tap("nodeAction");
+    game.tap("nation_26");
+    EXPECT_EQ(game.screenName(), "viewLoad");
+    EXPECT_EQ(game.playerData().basic.activeMap, "polen_4");
+    EXPECT_EQ(game.playerData().basic.loadState, LoadState::data);
+    EXPECT_EQ(game.playerData().choosenNation, 26);
+}
+
+TEST(CampaignScreen, AMapWaitsForItsYearWhichAnnouncesItsUnitsOnce) {
+    const CampaignContent content;
+    Playthrough game(content.with());
+    game.grantStars("poland", "polen_1", 2);
+    enter(game);
+    game.tap(kSecondMap);
+    EXPECT_TRUE(game.sees("1939.08"));
+    EXPECT_FALSE(game.sees("nodeDialog"));
+
+    game.editProfile([](PlayerData& player) { player.basic.year = 1940.05; });
+    enter(game);
+    EXPECT_TRUE(game.sees(game.loca("info_text_newUpgrades")));
+    ASSERT_TRUE(game.logInAgain());
+    enter(game);
+    EXPECT_FALSE(game.sees(game.loca("info_text_newUpgrades")));
+    openDialog(game, kSecondMap);
+    EXPECT_TRUE(game.sees("nodeAction"));
+}
+
+TEST(CampaignScreen, AnInformationNodeLeadsToTheSupportAndClosingToTheCampaignsScreen) {
+    const CampaignContent content;
+    Playthrough game(content.with({.settings = R"("links": {"supportMail": "help@example.org"})"}));
+    enter(game);
+    openDialog(game, kInfo);
+    EXPECT_FALSE(game.sees("nodeAction"));
+    game.tap("Write to us");
+    ASSERT_EQ(game.openedUrls().size(), 1U);
+    EXPECT_THAT(game.openedUrls().front(), HasSubstr(game.app().session.USERID.substr(0, 8)));
+
+    enter(game, {.choosenCampaign = "versus"});
+    game.tap("close");
+    EXPECT_EQ(game.screenName(), "viewVersus");
+}
+
+TEST(CampaignScreen, ABrokenGraphOrASilentServerLeavesAMessageAndTheWayBack) {
+    const CampaignContent content;
+    content.write("campaign/norway.json", R"({"config": {"eventName": "norway"},
+        "node": [{"id": 1, "image": "node_battle", "oldNode": 7}]})");
+    Playthrough game(content.with());
+    enter(game, {.choosenCampaign = "norway"});
+    EXPECT_TRUE(game.sees(game.loca("notice_refused")));
+    game.tapText("menu_main_button_key");
+    EXPECT_EQ(game.screenName(), "viewWelcome");
+
+    winFirstMap(game);
+    enter(game);
+    openDialog(game, kScienceOffer);
+    game.server().stop();
+    game.tap("nodeAction");
+    EXPECT_TRUE(game.sees("notice") && game.sees("nodeAction"));
+    EXPECT_EQ(barOf(game, "polandEvent_bar"), "55");
+
+    game.advance(kAnimations);
+    enter(game);
+    EXPECT_TRUE(game.sees(game.loca("notice_no_answer")));
+    game.picture("campaign_failure");
+    game.tapText("menu_main_button_key");
+    EXPECT_EQ(game.screenName(), "viewWelcome");
+    game.takeErrors();
+}
+
+}  // namespace
+}  // namespace tarkon::test

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "game/app/screen.hpp"
+#include "game/ui/theme.hpp"
+#include "support/campaign_content.hpp"
+
+namespace tarkon::test {
+namespace {
+
+void addScore(Playthrough& game, const char* map, NationId nation, int score) {
+    game.app().skyHelper.addHighscore({.scenario = "poland", .map = map, .nation = nation, .score = score, .stars = 4});
+    game.awaitServer();
+}
+
+Text cellOf(Playthrough& game, const char* row, const char* column) {
+    return Text(Group(game.find(row).value().object.node()).find(column).node());
+}
+
+TEST(Highscores, EveryMapAndNationHasARowAndARecordIsGreen) {
+    const CampaignContent content;
+    content.write("tables/scenarioData.json", R"({"1": [{"campaign": "polen_1", "choosenNation": [2]},
+                                                        {"campaign": "polen_4", "choosenNation": [2, 26]}]})");
+    for (PlayOptions viewing : {kViewings[0], kViewings[3]}) {
+        Playthrough game(content.with(viewing));
+        Playthrough rival({.sharedServer = &game.server()});
+        addScore(game, "polen_1", 2, 1250);
+        addScore(game, "polen_4", 26, 800);
+        addScore(rival, "polen_4", 26, 12'000);
+        game.tap("score");
+        game.tapText("game_hint_5");
+        game.advance(1000);
+        game.picture("highscores");
+
+        EXPECT_EQ(cellOf(game, "row_polen_1_2", "top_score").text(), "1.250");
+        EXPECT_EQ(cellOf(game, "row_polen_1_2", "user_score").color(), theme::kBetter);
+        EXPECT_EQ(cellOf(game, "row_polen_4_2", "user_score").text(), "0");
+        EXPECT_NE(cellOf(game, "row_polen_4_2", "user_score").color(), theme::kBetter);
+        EXPECT_EQ(cellOf(game, "row_polen_4_26", "top_score").text(), "12.000");
+        EXPECT_NE(cellOf(game, "row_polen_4_26", "user_score").color(), theme::kBetter);
+
+        game.tap("dropDown");
+        game.screenshot("highscores_choice");
+        game.tapText("scenario_2");
+        EXPECT_FALSE(game.sees("row_polen_1_2") || game.sees(game.loca("scenario_1")));
+    }
+}
+
+TEST(Highscores, AfterAFailedRequestACampaignCanStillBeChosen) {
+    const CampaignContent content;
+    content.write("tables/scenarioData.json", R"({"1": [{"campaign": "polen_1", "choosenNation": [2]}]})");
+    Playthrough game(content.with());
+    game.server().stop();
+    game.tap("score");
+    EXPECT_TRUE(game.sees("notice"));
+    game.takeErrors();
+    game.server().start();
+    game.app().takeHint("viewHighscore_1");
+    game.tap("dropDown");
+    game.tapText("scenario_1");
+    EXPECT_TRUE(game.sees("row_polen_1_2"));
+}
+
+TEST(News, TheLogScrollsToItsLastLineInTheActiveLanguage) {
+    for (const PlayOptions& viewing : {kViewings[0], kViewings[3]}) {
+        Playthrough game(viewing);
+        std::vector<std::string> lines;
+        game.app().skyHelper.getchangeLog({&game.app().screen(), [&](const api::ChangeLogAnswer& log) {
+                                               lines = log.at(convertLanguage(viewing.language));
+                                           }});
+        game.awaitServer();
+        game.tap("news");
+        ASSERT_TRUE(game.reach(popupInformation));
+        game.picture("news");
+        EXPECT_TRUE(game.sees(lines.at(0).substr(1)));
+
+        game.wheel({100, 150}, -100);
+        game.advance(1000);
+        EXPECT_TRUE(game.sees(lines.back().substr(1)));
+        game.tap("close");
+        game.advance(1000);
+        game.tap("hq");
+        EXPECT_EQ(game.screenName(), "viewHeadquarter");
+    }
+}
+
+}  // namespace
+}  // namespace tarkon::test
