@@ -4,7 +4,6 @@
 #include <ctime>
 #include <memory>
 
-#include "base/cipher.hpp"
 #include "base/json.hpp"
 #include "profile/new_player.hpp"
 #include "rules/ai/turn.hpp"
@@ -12,6 +11,7 @@
 #include "rules/battle/turn_loop.hpp"
 #include "rules/mission/objectives.hpp"
 #include "rules/mission/popups.hpp"
+#include "scenario/digest.hpp"
 #include "scenario/record_check.hpp"
 #include "scenario/scenario_library.hpp"
 #include "sim/bot/bot.hpp"
@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kMostStepsOfARound = 1'000'000;
 constexpr int kMostTurnsOverdue = 10;
-constexpr std::size_t kDigestLength = 16;
 
 double processorMillis() {
     return static_cast<double>(std::clock()) * 1000 / CLOCKS_PER_SEC;
@@ -51,7 +50,7 @@ public:
         if (!going) return failure(going);
 
         report_.result = judgeMission(*battle_);
-        report_.digest = cipher::sha256(json::dump(recordOf(*battle_, SaveKind::midTurn))).substr(0, kDigestLength);
+        report_.digest = digestOf(recordOf(*battle_, SaveKind::midTurn));
         return report_;
     }
 

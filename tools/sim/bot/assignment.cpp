@@ -141,6 +141,10 @@ private:
         }
     }
 
+    [[nodiscard]] bool isSpokenFor(Cell cell) const {
+        return std::ranges::any_of(staff_.assignments, [cell](const auto& entry) { return entry.second.cell == cell; });
+    }
+
     [[nodiscard]] std::optional<Assignment> restOf(const UnitRecord& unit) const {
         const bool resting = previous(unit) != nullptr && previous(unit)->task == Task::rest;
         const bool precious = staff_.briefing.wards.contains(unit.unitId);
@@ -148,7 +152,7 @@ private:
         if (!hurt || unit.carried() || (staff_.briefing.turnsLeft < kTurnsWorthResting && !precious))
             return std::nullopt;
         const auto workshop = wayToNearest(staff_, unit, Task::rest, [&](const HexField& field) {
-            return battle_.isFriendly(field.owner) && (field.unit == 0 || field.unit == unit.unitId) &&
+            return battle_.isFriendly(field.owner) && (field.unit == 0 || field.unit == unit.unitId) && !isSpokenFor(field.cell) &&
                    heals(battle_.ownType(unit), field.building.id);
         });
         if (workshop && workshop->turns <= kFarthestWorkshop) return workshop;

@@ -39,6 +39,7 @@ void Bot::playTurn(Battle& battle) {
 
     refuel(staff);
     recruit(staff, Sites::all);
+    invest(staff);
     assignments_ = std::move(staff.assignments);
 }
 

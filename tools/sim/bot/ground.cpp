@@ -16,6 +16,7 @@ constexpr double kTurnsOfIncome = 5;  ///< What taking any other building is wor
 constexpr double kHoldingAPost = 600;
 constexpr double kKeepingAnObjective = 120;
 constexpr double kBlockingRecruits = 12;
+constexpr double kBlockingAPort = 300;
 constexpr double kOffTheRoute = 1000;
 constexpr double kCaution = 0.6;
 constexpr double kWorthOfAWard = 6;  ///< Times its own.
@@ -87,6 +88,7 @@ double Ground::siteValue(const HexField& field) const {
     if (wouldTake(battle_, unit_, field) && unit_.transport != unit_type::kPlane) {
         return briefing.toTake.contains(field.cell) ? kTakingAnObjective : costOf(type.prod) * kTurnsOfIncome;
     }
+    if (isInTheWay(field)) return -kBlockingAPort;
     const bool needed = briefing.toKeep.contains(field.cell) || briefing.toHold.contains(field.cell);
     if (needed && !ward_ && now_.type->unit != UnitKind::air && isExposed(staff_, field.cell)) {
         const bool justTaken =
@@ -95,6 +97,12 @@ double Ground::siteValue(const HexField& field) const {
     }
     const bool recruits = type.recruitSoldier || type.recruitTank || type.recruitAir || type.recruitNaval;
     return recruits && field.owner == unit_.owner ? -kBlockingRecruits : 0;
+}
+
+/// Of a convoy that is to deliver there, or of troops that may have to embark.
+bool Ground::isInTheWay(const HexField& field) const {
+    if (field.building.convoy && !staff_.briefing.convoy.empty()) return true;
+    return field.terrain->transportShip && !isLandKind(now_.ownType->unit) && !staff_.briefing.toTake.empty();
 }
 
 double Ground::harmAt(const HexField& field, UnitId removed) const {

@@ -21,6 +21,7 @@ public:
 private:
     [[nodiscard]] double progressAt(const HexField& field) const;
     [[nodiscard]] double siteValue(const HexField& field) const;
+    [[nodiscard]] bool isInTheWay(const HexField& field) const;
     [[nodiscard]] double harmAt(const HexField& field, UnitId removed) const;
     [[nodiscard]] double harmFromTheUnseen(const HexField& field) const;
 

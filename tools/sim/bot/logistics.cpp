@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "rules/battle/commands.hpp"
 #include "rules/battle/generals.hpp"
 #include "rules/battle/recruiting.hpp"
+#include "rules/map/buildings.hpp"
 #include "rules/units/fuel.hpp"
 #include "rules/units/unit_types.hpp"
 #include "sim/bot/assignment.hpp"
@@ -20,6 +22,8 @@ constexpr int kTurnsOfSupply = 2;  ///< With less in stock, fuel is bought befor
 constexpr double kThrift = 0.75;   ///< The power of the price by which a type's strength is divided.
 constexpr double kThriftWhenRich = 0.3;
 constexpr int kRich = 400;  ///< Gold.
+constexpr int kLittleMaterial = 25;
+constexpr int kTurnsToRepayAnUpgrade = 10;
 constexpr double kUsualBlow = 10;
 constexpr double kUnansweredFire = 1.8;
 constexpr double kTurnsToHalveUse = 4;
@@ -97,11 +101,13 @@ private:
 
     [[nodiscard]] double meritOf(const Offer& offer) const {
         const UnitSpec& type = battle_.spec(offer.option.artId);
-        if (type.artId == unit_type::kSupplyPickUp) {
+        if (type.production) {
             const bool ordered = std::ranges::any_of(battle_.unitData, [&](const auto& entry) {
                 return entry.second.artId == type.artId && entry.second.cell && entry.second.owner == battle_.player();
             });
-            return !ordered && isShortOfSupply() ? std::numeric_limits<double>::max() : 0;
+            const Stock& stock = staff_.stock();
+            const bool wanted = type.artId == unit_type::kSupplyPickUp ? isShortOfSupply() : stock.gold > kRich / 2 && stock.material < kLittleMaterial;
+            return wanted && !ordered ? std::numeric_limits<double>::max() : 0;
         }
         if (type.movePoints <= 0 || army_.size() >= kLargestArmy) return 0;
 
@@ -199,6 +205,16 @@ void assignGenerals(Staff& staff, std::span<const GeneralRecord> generals) {
 void recruit(Staff& staff, Sites sites) {
     if (staff.briefing.hoard) return;
     for (Recruiter recruiter(staff, sites); recruiter.buyOne();) {
+    }
+}
+
+void invest(Staff& staff) {
+    if (staff.briefing.hoard || staff.briefing.turnsLeft < kTurnsToRepayAnUpgrade) return;
+    for (const HexField& field : staff.battle.MapData) {
+        if (staff.stock().gold < kRich / 2) return;
+        if (field.owner != staff.battle.player() || !canUpgradeBuilding(staff.battle, field.cell)) continue;
+        const bool useful = classOf(field.building.id) != BuildingClass::depot && !isExposed(staff, field.cell);
+        if (useful && doUpgradeBuilding(staff.battle, field.cell)) staff.awaitOutcome();
     }
 }
 

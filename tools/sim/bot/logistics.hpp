@@ -17,4 +17,7 @@ enum class Sites { deployment, all };
 /// Spends the stocks on what serves the goals best, or saves up for it.
 void recruit(Staff& staff, Sites sites);
 
+/// Upgrades safe buildings with gold that recruiting has left over.
+void invest(Staff& staff);
+
 }  // namespace tarkon::sim::bot

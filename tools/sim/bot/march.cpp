@@ -11,7 +11,8 @@
 namespace tarkon::sim::bot {
 namespace {
 
-constexpr double kWorthOfStaying = 2;  ///< A unit at rest heals, and burns no fuel.
+constexpr double kWorthOfStaying = 2;
+constexpr double kWorthOfResting = 7;  ///< A unit that stays heals twice as fast.
 constexpr double kCostOfARide = 10;    ///< The fuel, and the attack that it gives up.
 constexpr int kSupplyKeptFromLorries = 12;
 constexpr int kDropRadius = 2;
@@ -22,7 +23,8 @@ struct Step {
 };
 
 Step bestStep(const Battle& battle, const Ground& ground, const UnitRecord& mover) {
-    Step best{*mover.cell, ground.valueOf(*mover.cell) + kWorthOfStaying};
+    const bool hurt = mover.hp < mover.hpOld && mover.attack;
+    Step best{*mover.cell, ground.valueOf(*mover.cell) + (hurt ? kWorthOfResting : kWorthOfStaying)};
     for (const dijkstra::PathStep& step : moveOptions(battle, mover)) {
         const double value = ground.valueOf(step.cell);
         if (value > best.value) best = {step.cell, value};
@@ -98,7 +100,8 @@ void advance(Staff& staff) {
     const auto place = [&staff](const UnitRecord* unit) {
         const Assignment* assignment = staff.assignmentOf(unit->unitId);
         const bool relieved = assignment != nullptr && assignment->task == Task::rest;
-        const bool follows = staff.battle.carrier(*unit).closeWeakness || unit->transport == unit_type::kShip;
+        const bool atSea = unit->transport == unit_type::kShip && !staff.battle.MapData[*unit->cell].terrain->transportShip;
+        const bool follows = atSea || staff.battle.carrier(*unit).closeWeakness;
         return std::tuple(staff.briefing.wards.contains(unit->unitId), !relieved, follows,
                           assignment != nullptr ? assignment->turns : 0);
     };

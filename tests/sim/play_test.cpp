@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "base/log.hpp"
+#include "sim/commands.hpp"
+#include "sim/match.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tarkon::sim {
+namespace {
+
+using testing::HasSubstr;
+
+/// The game's tables with the maps of the fixture folder.
+class Play : public testing::Test {
+protected:
+    ~Play() override { log::redirect(console_); }
+
+    [[nodiscard]] ScenarioRecord map(std::string_view name) const {
+        return content_.scenarios.build(name, content_.catalogue, content_.loca).value();
+    }
+
+    [[nodiscard]] Result<MatchReport> match(ScenarioRecord record, const MatchOptions& options) const {
+        return playMatch(content_.catalogue, content_.loca, std::move(record), options);
+    }
+
+    [[nodiscard]] int winsOfFour(std::string_view name, NationId nation, Player player) const {
+        int wins = 0;
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            const auto report = match(map(name), {.nation = nation, .seed = seed, .player = player, .reload = true});
+            EXPECT_TRUE(report) << name << ": " << report.error();
+            wins += report && report->result.won ? 1 : 0;
+        }
+        return wins;
+    }
+
+    /// What the command prints, or why it fails.
+    [[nodiscard]] std::string command(std::vector<std::string> arguments) const {
+        std::string printed;
+        const auto outcome = play({content_, std::move(arguments), [&printed](auto line) { printed += line; }});
+        return outcome ? printed : "failed: " + outcome.error();
+    }
+
+private:
+    static Content assemble(const files::Path& folder) {
+        using std::filesystem::copy_options;
+        for (const char* part : {"tables", "loca"}) {
+            std::filesystem::copy(files::resourceFolder() / "content" / part, folder / part, copy_options::recursive);
+        }
+        std::filesystem::copy(TARKON_SIM_FIXTURE, folder, copy_options::recursive);
+        return Content::load(folder).value();
+    }
+
+    test::TempFolder folder_;
+    const Content content_ = assemble(folder_.path());
+    log::Sink console_ = log::redirect([](log::Level, std::string_view) {});
+};
+
+TEST_F(Play, TheBotWinsOnLandAtSeaAndInTheAirWhereDoingNothingLoses) {
+    const std::pair<const char*, NationId> missions[] = {
+        {"river", 2},    // take two towns beyond a river, and keep a unit alive
+        {"river", 24},   // hold one of them
+        {"island", 2},   // embark, land and conquer
+        {"convoy", 2},   // bring transports through
+        {"convoy", 15},  // sink them
+        {"raid", 2},     // bomb two works and find a radar station, short of fuel
+    };
+    for (const auto& [name, nation] : missions) {
+        EXPECT_GE(winsOfFour(name, nation, Player::bot), 2) << name << " as " << nation;
+        EXPECT_EQ(winsOfFour(name, nation, Player::idle), 0) << name << " as " << nation;
+    }
+}
+
+/// A refactoring leaves these alone. A deliberate change of a rule, the catalogue, the saved form, the opponent or the
+/// bot moves them: then take the new ones from the failure.
+TEST_F(Play, BattlesGoAsTheyAlwaysHave) {
+    const std::pair<const char*, const char*> digests[] = {{"river", "D1"}, {"island", "D2"}, {"convoy", "D3"}};
+    for (const auto& [name, digest] : digests) EXPECT_EQ(match(map(name), {}).value().digest, digest) << name;
+    EXPECT_NE(match(map("river"), {.seed = 2}).value().digest, digests[0].second);
+}
+
+TEST_F(Play, PrintsOneLineOrSaysWhatIsWrong) {
+    EXPECT_THAT(command({"raid", "--player", "idle", "--nation", "15", "--seed", "7", "--reload"}),
+                testing::MatchesRegex(R"(\{"outcome":"lost","stars":0,"turn":[0-9]+,"unitTurns":[1-9][0-9]*,)"
+                                      R"("computerMillis":[0-9.]+,"slowestStepMillis":[0-9.]+,"digest":"[0-9a-f]{16}"\})"));
+    EXPECT_THAT(command({"atlantis"}), testing::AllOf(HasSubstr("failed"), HasSubstr("atlantis")));
+    EXPECT_THAT(command({"raid", "--nation", "4"}), HasSubstr("failed: Nation 4 cannot be played"));
+    for (const char* option : {"--seed", "--player", "--speed"}) {
+        EXPECT_THAT(command({"raid", option, "x"}), HasSubstr("usage"));
+        EXPECT_THAT(command({"raid", option}), HasSubstr("usage"));
+    }
+}
+
+TEST_F(Play, GivesUpOnARoundOrABattleThatNeverEnds) {
+    ScenarioRecord guided = map("island");
+    guided.config.tutorial = true;
+    EXPECT_EQ(match(guided, {.player = Player::idle}).error(), "the round of turn 1 never ends");
+
+    ScenarioRecord endless = map("island");
+    endless.targetObjective[1] = {.typ = ObjectiveTyp::collect_ressource, .amounts = {{Currency::gold, 1'000'000}}};
+    EXPECT_EQ(match(endless, {.player = Player::idle}).error(), "the battle goes on past its last turn");
+}
+
+}  // namespace
+}  // namespace tarkon::sim
