@@ -209,7 +209,7 @@ std::optional<Assignment> bestAssignment(const Staff& staff, const UnitRecord& u
         const std::optional<Part> part = partIn(staff, unit, self, goal);
         if (!part) continue;
         const bool asBefore = before != nullptr && before->task == goal.task && distance(before->cell, goal.cell) <= 1;
-        const double fixed = goal.crowding * goal.sent - goal.weight + part->reluctance - (asBefore ? kLoyalty : 0);
+        const double fixed = goal.crowding * std::max(0, goal.sent - goal.needed) - goal.weight + part->reluctance - (asBefore ? kLoyalty : 0);
         const double turns = std::max(0, distance(*unit.cell, goal.cell) - part->range) * kCheapestStep / pace;
         candidates.push_back({&goal, part->range, fixed, fixed + goal.haste * turns});
     }

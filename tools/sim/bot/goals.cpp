@@ -9,6 +9,10 @@ namespace tarkon::sim::bot {
 namespace {
 
 constexpr double kObjective = 10;  ///< The weight of what the mission asks for.
+constexpr int kOdds = 2;  ///< Attackers for each defender.
+constexpr double kCrowdingOfAnAssault = 0.6;
+constexpr double kHeadStart = 0.25;  ///< The share of the way that is forgiven.
+constexpr double kHasteOfARaid = 2.5;
 constexpr int kAlarmRadius = 6;
 constexpr int kIntruderRadius = 4;
 constexpr int kConvoyAlarmRadius = 12;
@@ -42,7 +46,7 @@ private:
     [[nodiscard]] double headStart(Cell cell) const {
         int nearest = kLargestMapSizeX;
         for (const UnitRecord* unit : army_) nearest = std::min(nearest, distance(*unit->cell, cell));
-        return nearest / kCellsPerTurn / 2;
+        return nearest / kCellsPerTurn * kHeadStart;
     }
 
     [[nodiscard]] int enemiesNear(Cell cell, int radius) const {
@@ -54,7 +58,8 @@ private:
         for (const Cell cell : briefing_.toTake) {
             const bool inSight = staff_.intelligence.lastSeen(battle_.MapData.keyOf(cell)) == battle_.turn();
             const bool open = inSight && enemiesNear(cell, 2) == 0;
-            goals_.push_back({Task::take, cell, kObjective + headStart(cell), 1, open ? 2 : 0.6});
+            const int needed = open ? 0 : kOdds * std::max(1, enemiesNear(cell, kIntruderRadius - 1));
+            goals_.push_back({.task = Task::take, .cell = cell, .weight = kObjective + headStart(cell), .crowding = open ? 2 : kCrowdingOfAnAssault, .needed = needed});
         }
         for (const Cell cell : briefing_.toBomb) goals_.push_back({Task::bomb, cell, kObjective + 2, 1, 1.5});
         for (const Cell cell : briefing_.toHold) {
@@ -84,7 +89,7 @@ private:
             } else if (!briefing_.callsForAction()) {
                 goals_.push_back({Task::raid, field.cell, kObjective - 2, 6, 6});
             } else if (type.prod != Stock{}) {
-                goals_.push_back({Task::raid, field.cell, kObjective - (recruits ? 0.5 : 2), 2.5, 4});
+                goals_.push_back({Task::raid, field.cell, kObjective - (recruits ? 0.5 : 2), kHasteOfARaid, 4});
             }
         }
     }

@@ -20,6 +20,7 @@ struct Goal {
     double haste = 1;
     double crowding = 0;
     UnitId prey = 0;  ///< Of a hunt.
+    int needed = 0;   ///< Up to so many units do not crowd it.
     int sent = 0;
 };
 
