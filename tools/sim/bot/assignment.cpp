@@ -220,7 +220,9 @@ std::optional<Assignment> bestAssignment(const Staff& staff, const UnitRecord& u
         if (best && best->cost <= candidate.leastCost) break;
         auto way = wayTo(staff, unit, candidate.goal->task, candidate.goal->cell, candidate.range);
         if (!way) continue;
-        way->cost = candidate.fixedCost + candidate.goal->haste * way->turns;
+        // A search takes the whole turn, so one that is nearer than a turn's march wastes the rest of it.
+        const double idling = candidate.goal->task == Task::search ? 2 * std::max(0.0, 1 - way->turns) : 0;
+        way->cost = candidate.fixedCost + candidate.goal->haste * way->turns + idling;
         if (!best || way->cost < best->cost) best = way;
     }
     return best;

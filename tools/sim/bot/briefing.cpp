@@ -27,6 +27,7 @@ void readQuarry(const Battle& battle, const MissionObjective& objective, Briefin
     if (objective.id.empty()) briefing.destroyAll = briefing.preyOnLand = briefing.preyAtSea = true;
     for (const UnitRecord* unit : living(battle, objective)) {
         briefing.quarry.insert(unit->unitId);
+        briefing.stopConvoy |= objective.typ == ObjectiveTyp::destroy_convoy;
         const UnitKind kind = battle.carrier(*unit).unit;
         briefing.preyAtSea |= kind == UnitKind::naval || kind == UnitKind::air;
         briefing.preyOnLand |= battle.ownType(*unit).unit != UnitKind::naval;

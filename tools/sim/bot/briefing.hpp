@@ -23,6 +23,7 @@ struct Briefing {
     std::set<UnitId> wards;   ///< Friends that must live, the convoy among them.
     bool destroyAll = false;
     bool sinkShips = false;
+    bool stopConvoy = false;
     bool preyOnLand = false;  ///< Where the units to destroy are to be looked for.
     bool preyAtSea = false;
     bool hoard = false;  ///< A stock is to be collected.

@@ -17,7 +17,9 @@ constexpr int kAlarmRadius = 6;
 constexpr int kIntruderRadius = 4;
 constexpr int kConvoyAlarmRadius = 12;
 constexpr int kSectorSize = 4;
-constexpr int kStalest = 12;
+constexpr double kUnexplored = 6;  ///< The weight of enemy ground that has never been seen.
+constexpr double kStalest = 0.7;   ///< The share of that which ground once seen regains.
+constexpr double kTurnsToGoStale = 14;
 constexpr int kLastTurnsForRaids = 4;
 constexpr double kCellsPerTurn = 4;
 constexpr double kEscortLead = 1.2;  ///< Turns by which an escort goes ahead of its convoy.
@@ -37,6 +39,7 @@ public:
         addRaids();
         addHunts();
         addEscorts();
+        addBlockades();
         addSearches();
         return std::move(goals_);
     }
@@ -132,27 +135,47 @@ private:
         }
     }
 
-    /// How much there is to be found on a cell: more the longer it has gone unseen, and where the enemy has business.
-    [[nodiscard]] double promise(const HexField& field) const {
-        const int seen = staff_.intelligence.lastSeen(field.key);
-        const int age = seen == 0 ? kStalest : std::min(kStalest - 2, battle_.turn() - seen);
-        const bool theirs = battle_.isEnemy(battle_.player(), field.owner);
-        if (age == 0) return 0;
-        return age / 3.0 + (theirs ? 1 : 0) + (theirs && field.building ? (field.building.convoy ? 3 : 1.5) : 0);
+    /// A convoy that has not been found will still come to its port.
+    void addBlockades() {
+        if (!briefing_.stopConvoy) return;
+        for (const HexField& field : battle_.MapData) {
+            if (field.building.convoy) goals_.push_back({Task::escort, field.cell, kObjective, 0.7, 1.5});
+        }
     }
 
-    /// The most promising land cell and sea cell of every sector of the map.
+    /// How much there is to be found on a cell: more the longer it has gone unseen, and on the enemy's ground.
+    [[nodiscard]] double promise(const HexField& field) const {
+        const int seen = staff_.intelligence.lastSeen(field.key);
+        const double neglect = seen == 0 ? 1 : std::min(kStalest, (battle_.turn() - seen) / kTurnsToGoStale);
+        return neglect * (battle_.isEnemy(battle_.player(), field.owner) ? kUnexplored : kUnexplored / 2);
+    }
+
+    /// The enemy's buildings, and the land and the sea of every sector of the map, each by its most promising cell.
     void addSearches() {
-        std::map<std::tuple<int, int, bool>, Goal> sectors;
+        struct Sector {
+            double sum = 0;
+            double best = 0;
+            Cell cell;
+        };
+        std::map<std::tuple<int, int, bool>, Sector> sectors;
         for (const HexField& field : battle_.MapData) {
             const bool water = field.terrain->water;
             if (field.blocked() || !(water ? briefing_.preyAtSea : briefing_.preyOnLand)) continue;
             const double weight = promise(field);
             if (weight <= 0) continue;
-            Goal& best = sectors[{field.cell.x / kSectorSize, field.cell.y / kSectorSize, water}];
-            if (weight > best.weight) best = {Task::search, field.cell, weight, 1, 1.5};
+            if (field.building && battle_.isEnemy(battle_.player(), field.owner)) {
+                goals_.push_back({Task::search, field.cell, weight * 1.5, 1, 2});
+            }
+            const Cell corner{field.cell.x / kSectorSize * kSectorSize, field.cell.y / kSectorSize * kSectorSize};
+            const double rank = weight - distance(field.cell, {corner.x + kSectorSize / 2, corner.y + kSectorSize / 2}) * 0.01;
+            Sector& sector = sectors[{corner.x, corner.y, water}];
+            sector.sum += weight;
+            if (rank > sector.best) sector = {sector.sum, rank, field.cell};
         }
-        for (const auto& [sector, goal] : sectors) goals_.push_back(goal);
+        for (const auto& [place, sector] : sectors) {
+            const double mean = sector.sum / (kSectorSize * kSectorSize);
+            if (sector.best > 0) goals_.push_back({Task::search, sector.cell, (sector.best + 2 * mean) / 3, 1, 2});
+        }
     }
 
     const Staff& staff_;

@@ -49,7 +49,7 @@ void dismount(Staff& staff, const UnitRecord& unit) {
     const Assignment* assignment = staff.assignmentOf(unit.unitId);
     if (unit.transport == unit_type::kLorry) barkUnit(staff.battle, unit.unitId, BarkLocation::lorry);
     if (unit.transport != unit_type::kPlane || unit.isConvoy()) return;
-    const bool arrived = assignment == nullptr || distance(*unit.cell, assignment->cell) <= kDropRadius;
+    const bool arrived = assignment == nullptr || (assignment->task != Task::airlift && distance(*unit.cell, assignment->cell) <= kDropRadius);
     if (arrived) barkUnit(staff.battle, unit.unitId, BarkLocation::airport);
 }
 
