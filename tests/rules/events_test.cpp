@@ -212,7 +212,11 @@ TEST_F(Events, MarchingSpawnsAndBridgeBlastsLandBeforeASaveOrTheRound) {
     for (const Cell bridge : {Cell{2, 2}, Cell{4, 2}}) own(kEnemy, bridge);
     start();
     const EventUnitSpawn standing{.cell = {3, 3}, .artId = kInfantry, .owner = kPlayer};
-    const EventUnitSpawn marching{.cell = {0, 3}, .artId = kInfantry, .owner = kPlayer, .moveTo = DelayedCell{{2, 3}, 500}, .movementPointsReset = true};
+    const EventUnitSpawn marching{.cell = {0, 3},
+                                  .artId = kInfantry,
+                                  .owner = kPlayer,
+                                  .moveTo = DelayedCell{{2, 3}, 500},
+                                  .movementPointsReset = true};
     run({.eventTyp = newUnit, .units = {standing, standing, marching}});
     run({.eventTyp = destroyBridge, .bridges = BridgeBlast{{{2, 2}, {3, 2}, {4, 2}}, kEnemy}});
     EXPECT_EQ(battle->unitData.size(), 4U);
@@ -252,7 +256,9 @@ TEST_F(Events, ChangeUnitsAndTheirSightChangesSidesWithThem) {
     add(kLightTank, kPlayer, {1, 3});
     special = {when({.unitId = 3}, "never")};
     start();
-    run({.eventTyp = changeUnit, .nation = kPlayer, .changeMovementPoints = ChangeMovementPoints{-100, UnitKind::tank}});
+    run({.eventTyp = changeUnit,
+         .nation = kPlayer,
+         .changeMovementPoints = ChangeMovementPoints{-100, UnitKind::tank}});
     EXPECT_EQ(unit(3).availableMovementPoints, 0);
     EXPECT_GT(unit(1).availableMovementPoints, 0);
 
@@ -283,7 +289,8 @@ TEST_F(Events, EndANationsWarOrChangeItsSide) {
 // The two guided maps.
 
 ScenarioEvent step(int number, bool trigger = false) {
-    return {.eventTyp = tutorial, .panel = {.text = std::to_string(number), .trigger = trigger}, .tutorialStep = number};
+    return {
+        .eventTyp = tutorial, .panel = {.text = std::to_string(number), .trigger = trigger}, .tutorialStep = number};
 }
 
 TEST_F(Events, TheTourEndsInAWinWithoutUnitsAndIgnoresTheEndTurnButton) {

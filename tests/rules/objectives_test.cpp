@@ -67,7 +67,11 @@ TEST(Objectives, AreJudgedByTheRuleOfTheirType) {
         {"all tonnage", {.typ = collect_tonnage, .tonnageNeed = 2200}, {.dead = {8}}, Verdict::met, 100},
         {"late tonnage", {.typ = collect_tonnage, .tonnageNeed = 2200}, {kLate, {8}}, Verdict::broken, 0},
         {"stock equalled", {.typ = collect_ressource, .amounts = {{Currency::gold, 100}}}, {kLate}, Verdict::open, 0},
-        {"stock exceeded", {.typ = collect_ressource, .amounts = {{Currency::gold, 500}, {Currency::supply, 99}}}, {}, Verdict::met, 100},
+        {"stock exceeded",
+         {.typ = collect_ressource, .amounts = {{Currency::gold, 500}, {Currency::supply, 99}}},
+         {},
+         Verdict::met,
+         100},
         {"convoy under way", convoy, {.arrived = {1, 2}}, Verdict::open, 0},
         {"convoy in", convoy, {.dead = {3}, .arrived = {1, 2}}, Verdict::met, 67},
         {"convoy late", convoy, {.turn = kLate, .arrived = {1, 2}}, Verdict::met, 67},
@@ -99,7 +103,11 @@ TEST(Objectives, AreJudgedByTheRuleOfTheirType) {
         {"line breaks early", line, {.turn = 7, .townsTaken = 1}, Verdict::broken, 0},
         {"line breaks late", line, {.turn = 8, .townsTaken = 1}, Verdict::met, 100},
         {"line held", line, {.turn = 12, .townsTaken = 2}, Verdict::met, 100},
-        {"hold beyond the end", {.typ = hold_spot_time, .coords = kTowns, .saveAmount = 2, .maxTurn = 35}, {.turn = kLate, .townsTaken = 2}, Verdict::met, 100},
+        {"hold beyond the end",
+         {.typ = hold_spot_time, .coords = kTowns, .saveAmount = 2, .maxTurn = 35},
+         {.turn = kLate, .townsTaken = 2},
+         Verdict::met,
+         100},
         {"one town left", conquest, {.townsTaken = 3}, Verdict::open, 100},
         {"conquered", conquest, {.turn = kLate, .townsTaken = 4}, Verdict::met, 100},
     };
@@ -144,7 +152,9 @@ TEST(Objectives, ANationWithNothingLeftLosesUnlessItsLineHeldLongEnough) {
 
 TEST(Stars, FollowTheMissionMode) {
     using enum MissionMode;
-    const auto share = [](ObjectiveTyp typ, int percent) { return MissionObjective{.typ = typ, .missionPercentage = percent}; };
+    const auto share = [](ObjectiveTyp typ, int percent) {
+        return MissionObjective{.typ = typ, .missionPercentage = percent};
+    };
     const MissionObjective hold{.typ = hold_spot_time};
     const MissionObjective spot{.typ = secure_spot};
     const struct {

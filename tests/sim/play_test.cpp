@@ -73,15 +73,17 @@ TEST_F(Play, TheBotWinsOnLandAtSeaAndInTheAirWhereDoingNothingLoses) {
 /// A refactoring leaves these alone. A deliberate change of a rule, the catalogue, the saved form, the opponent or the
 /// bot moves them: then take the new ones from the failure.
 TEST_F(Play, BattlesGoAsTheyAlwaysHave) {
-    const std::pair<const char*, const char*> digests[] = {{"river", "D1"}, {"island", "D2"}, {"convoy", "D3"}};
+    const std::pair<const char*, const char*> digests[] = {
+        {"river", "23fc665944df4f8b"}, {"island", "4afd0c659c7f1aaa"}, {"convoy", "bef8013dad12d46c"}};
     for (const auto& [name, digest] : digests) EXPECT_EQ(match(map(name), {}).value().digest, digest) << name;
     EXPECT_NE(match(map("river"), {.seed = 2}).value().digest, digests[0].second);
 }
 
 TEST_F(Play, PrintsOneLineOrSaysWhatIsWrong) {
-    EXPECT_THAT(command({"raid", "--player", "idle", "--nation", "15", "--seed", "7", "--reload"}),
-                testing::MatchesRegex(R"(\{"outcome":"lost","stars":0,"turn":[0-9]+,"unitTurns":[1-9][0-9]*,)"
-                                      R"("computerMillis":[0-9.]+,"slowestStepMillis":[0-9.]+,"digest":"[0-9a-f]{16}"\})"));
+    EXPECT_THAT(
+        command({"raid", "--player", "idle", "--nation", "15", "--seed", "7", "--reload"}),
+        testing::MatchesRegex(R"(\{"outcome":"lost","stars":0,"turn":[0-9]+,"unitTurns":[1-9][0-9]*,)"
+                              R"("computerMillis":[0-9.]+,"slowestStepMillis":[0-9.]+,"digest":"[0-9a-f]{16}"\})"));
     EXPECT_THAT(command({"atlantis"}), testing::AllOf(HasSubstr("failed"), HasSubstr("atlantis")));
     EXPECT_THAT(command({"raid", "--nation", "4"}), HasSubstr("failed: Nation 4 cannot be played"));
     for (const char* option : {"--seed", "--player", "--speed"}) {

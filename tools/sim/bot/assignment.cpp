@@ -152,8 +152,8 @@ private:
         if (!hurt || unit.carried() || (staff_.briefing.turnsLeft < kTurnsWorthResting && !precious))
             return std::nullopt;
         const auto workshop = wayToNearest(staff_, unit, Task::rest, [&](const HexField& field) {
-            return battle_.isFriendly(field.owner) && (field.unit == 0 || field.unit == unit.unitId) && !isSpokenFor(field.cell) &&
-                   heals(battle_.ownType(unit), field.building.id);
+            return battle_.isFriendly(field.owner) && (field.unit == 0 || field.unit == unit.unitId) &&
+                   !isSpokenFor(field.cell) && heals(battle_.ownType(unit), field.building.id);
         });
         if (workshop && workshop->turns <= kFarthestWorkshop) return workshop;
         return Assignment{.task = Task::rest, .cell = *unit.cell};
@@ -209,7 +209,8 @@ std::optional<Assignment> bestAssignment(const Staff& staff, const UnitRecord& u
         const std::optional<Part> part = partIn(staff, unit, self, goal);
         if (!part) continue;
         const bool asBefore = before != nullptr && before->task == goal.task && distance(before->cell, goal.cell) <= 1;
-        const double fixed = goal.crowding * std::max(0, goal.sent - goal.needed) - goal.weight + part->reluctance - (asBefore ? kLoyalty : 0);
+        const double fixed = goal.crowding * std::max(0, goal.sent - goal.needed) - goal.weight + part->reluctance -
+                             (asBefore ? kLoyalty : 0);
         const double turns = std::max(0, distance(*unit.cell, goal.cell) - part->range) * kCheapestStep / pace;
         candidates.push_back({&goal, part->range, fixed, fixed + goal.haste * turns});
     }

@@ -9,7 +9,7 @@ namespace tarkon::sim::bot {
 namespace {
 
 constexpr double kObjective = 10;  ///< The weight of what the mission asks for.
-constexpr int kOdds = 2;  ///< Attackers for each defender.
+constexpr int kOdds = 2;           ///< Attackers for each defender.
 constexpr double kCrowdingOfAnAssault = 0.6;
 constexpr double kHeadStart = 0.25;  ///< The share of the way that is forgiven.
 constexpr double kHasteOfARaid = 2.5;
@@ -62,7 +62,11 @@ private:
             const bool inSight = staff_.intelligence.lastSeen(battle_.MapData.keyOf(cell)) == battle_.turn();
             const bool open = inSight && enemiesNear(cell, 2) == 0;
             const int needed = open ? 0 : kOdds * std::max(1, enemiesNear(cell, kIntruderRadius - 1));
-            goals_.push_back({.task = Task::take, .cell = cell, .weight = kObjective + headStart(cell), .crowding = open ? 2 : kCrowdingOfAnAssault, .needed = needed});
+            goals_.push_back({.task = Task::take,
+                              .cell = cell,
+                              .weight = kObjective + headStart(cell),
+                              .crowding = open ? 2 : kCrowdingOfAnAssault,
+                              .needed = needed});
         }
         for (const Cell cell : briefing_.toBomb) goals_.push_back({Task::bomb, cell, kObjective + 2, 1, 1.5});
         for (const Cell cell : briefing_.toHold) {
@@ -167,7 +171,8 @@ private:
                 goals_.push_back({Task::search, field.cell, weight * 1.5, 1, 2});
             }
             const Cell corner{field.cell.x / kSectorSize * kSectorSize, field.cell.y / kSectorSize * kSectorSize};
-            const double rank = weight - distance(field.cell, {corner.x + kSectorSize / 2, corner.y + kSectorSize / 2}) * 0.01;
+            const double rank =
+                weight - distance(field.cell, {corner.x + kSectorSize / 2, corner.y + kSectorSize / 2}) * 0.01;
             Sector& sector = sectors[{corner.x, corner.y, water}];
             sector.sum += weight;
             if (rank > sector.best) sector = {sector.sum, rank, field.cell};

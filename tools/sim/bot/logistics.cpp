@@ -106,7 +106,9 @@ private:
                 return entry.second.artId == type.artId && entry.second.cell && entry.second.owner == battle_.player();
             });
             const Stock& stock = staff_.stock();
-            const bool wanted = type.artId == unit_type::kSupplyPickUp ? isShortOfSupply() : stock.gold > kRich / 2 && stock.material < kLittleMaterial;
+            const bool wanted = type.artId == unit_type::kSupplyPickUp
+                                    ? isShortOfSupply()
+                                    : stock.gold > kRich / 2 && stock.material < kLittleMaterial;
             return wanted && !ordered ? std::numeric_limits<double>::max() : 0;
         }
         if (type.movePoints <= 0 || army_.size() >= kLargestArmy) return 0;

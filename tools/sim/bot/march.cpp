@@ -49,7 +49,8 @@ void dismount(Staff& staff, const UnitRecord& unit) {
     const Assignment* assignment = staff.assignmentOf(unit.unitId);
     if (unit.transport == unit_type::kLorry) barkUnit(staff.battle, unit.unitId, BarkLocation::lorry);
     if (unit.transport != unit_type::kPlane || unit.isConvoy()) return;
-    const bool arrived = assignment == nullptr || (assignment->task != Task::airlift && distance(*unit.cell, assignment->cell) <= kDropRadius);
+    const bool arrived = assignment == nullptr ||
+                         (assignment->task != Task::airlift && distance(*unit.cell, assignment->cell) <= kDropRadius);
     if (arrived) barkUnit(staff.battle, unit.unitId, BarkLocation::airport);
 }
 
@@ -100,7 +101,8 @@ void advance(Staff& staff) {
     const auto place = [&staff](const UnitRecord* unit) {
         const Assignment* assignment = staff.assignmentOf(unit->unitId);
         const bool relieved = assignment != nullptr && assignment->task == Task::rest;
-        const bool atSea = unit->transport == unit_type::kShip && !staff.battle.MapData[*unit->cell].terrain->transportShip;
+        const bool atSea =
+            unit->transport == unit_type::kShip && !staff.battle.MapData[*unit->cell].terrain->transportShip;
         const bool follows = atSea || staff.battle.carrier(*unit).closeWeakness;
         return std::tuple(staff.briefing.wards.contains(unit->unitId), !relieved, follows,
                           assignment != nullptr ? assignment->turns : 0);

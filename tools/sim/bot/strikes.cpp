@@ -12,7 +12,7 @@
 namespace tarkon::sim::bot {
 namespace {
 
-constexpr double kEagerness = 1.5 ;     ///< Damage done counts for more than damage taken: an attacker has to get on.
+constexpr double kEagerness = 1.5;      ///< Damage done counts for more than damage taken: an attacker has to get on.
 constexpr double kObjectiveFactor = 2;  ///< On an enemy that the mission wants gone.
 constexpr double kFocusFactor = 1.5;    ///< On one that the army can finish in this turn.
 constexpr double kKillShare = 0.6;      ///< Of its worth, for the last hit point.
