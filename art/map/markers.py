@@ -43,7 +43,7 @@ def _brackets(colour, width):
 
 def _sight(colour):
     """Open in the middle and clear of the corners, so that the target and its marks stay in view."""
-    quarter = _edged("M11.6 -3A12 12 0 0 1 11.6 3M9 0H15.5", colour, 1)
+    quarter = _edged("M11.6 -3A12 12 0 0 0 3 -11.6M10 0H14.5", colour, 0.8)
     return _glowing_cell(colour, 0.02, 0.24, 1.3) + "".join(place(quarter, rotate=90 * turn) for turn in range(4))
 
 
