@@ -17,8 +17,9 @@ Group newEffect(const MapCanvas& canvas, Cell cell, Millis delay = 0) {
     if (delay > 0) {
         effect.setVisible(false);
         effect.after(delay, [effect] {
-effect.setVisible(true);
-effect.toFront(); });
+            effect.setVisible(true);
+            effect.toFront();
+        });
     }
     return effect;
 }

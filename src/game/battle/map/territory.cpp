@@ -7,6 +7,8 @@ namespace tarkon {
 namespace {
 
 constexpr int kNationFrame = 10;
+/// At full strength the land of a dark nation would be taken for fog.
+constexpr double kTintStrength = 0.65;
 constexpr Size kBorderSize{24, 24 / MAPSCALE};
 
 struct Edge {
@@ -43,7 +45,7 @@ void Territory::refresh() {
         const NationId tint = field.terrain->water ? 0 : field.tint;
         if (std::exchange(plot.tint, tint) != tint) {
             const double alpha = std::min(canvas_.paletteOf(tint).alpha, 1.0);
-            plot.wash.setTint(tint == 0 ? kWhite : canvas_.colorOf(tint).withAlpha(alpha));
+            plot.wash.setTint(tint == 0 ? kWhite : mix(kWhite, canvas_.colorOf(tint), kTintStrength).withAlpha(alpha));
         }
         if (plot.frontier.changesTo(frontierOf(field))) showBorder(field.cell, plot.frontier);
     }
