@@ -207,6 +207,31 @@ TEST(CampaignScreen, AnInformationNodeLeadsToTheSupportAndClosingToTheCampaignsS
     EXPECT_EQ(game.screenName(), "viewVersus");
 }
 
+TEST(CampaignScreen, CelebratesTheLastCurrencyAboveTheGeneralAndScrollsToAFarNode) {
+    const CampaignContent content;
+    content.write("campaign/norway.json", R"({"config": {"eventName": "norway", "eventCoins": "norwayCoins"}, "node": [
+        {"id": 1, "image": "node_reward", "status": "visible", "rewardModi": "offer", "offerCost": 0,
+         "extraReward": {"coins": 1, "exp": 2, "science": 3, "premium": 4, "medals": 5, "prestige": 6, "freeTrain": 7,
+                         "polandCoins": 8, "campaign": "FR", "campaignText": "scenario_3", "position": "top"},
+         "reward": {"eventCoins": 9}},
+        {"id": 2, "image": "node_general", "status": "visible", "x": 1500, "y": 150, "rewardModi": "offer",
+         "offerCost": 0, "reward": {"exp": 11}, "extraReward": {"general": 5, "coins": 22, "medals": 33}}]})");
+    Playthrough game(content.with());
+    enter(game, {.choosenCampaign = "norway"});
+    openDialog(game, "node_1");
+    game.picture("campaign_many_rewards");
+    openDialog(game, "node_2");
+    game.tap("nodeAction");
+    ASSERT_TRUE(game.waitFor("33", 2000));
+    EXPECT_FALSE(game.sees(game.loca("showGeneral_new_general")));
+    game.tapAt({20, 100});
+    ASSERT_TRUE(game.waitFor(game.loca("showGeneral_new_general"), 2000));
+    game.tapAt({20, 100});
+    game.advance(kAnimations);
+    EXPECT_FALSE(game.sees("celebration"));
+    EXPECT_TRUE(game.sees("green_check_2"));
+}
+
 TEST(CampaignScreen, ABrokenGraphOrASilentServerLeavesAMessageAndTheWayBack) {
     const CampaignContent content;
     content.write("campaign/norway.json", R"({"config": {"eventName": "norway"},

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/app/screen.hpp"
 #include "game/ui/theme.hpp"
 #include "support/campaign_content.hpp"
 
@@ -60,27 +59,34 @@ TEST(Highscores, AfterAFailedRequestACampaignCanStillBeChosen) {
     EXPECT_TRUE(game.sees("row_polen_1_2"));
 }
 
-TEST(News, TheLogScrollsToItsLastLineInTheActiveLanguage) {
+TEST(News, LooksRightAndGivesTheMenuBack) {
     for (const PlayOptions& viewing : {kViewings[0], kViewings[3]}) {
         Playthrough game(viewing);
-        std::vector<std::string> lines;
-        game.app().skyHelper.getchangeLog({&game.app().screen(), [&](const api::ChangeLogAnswer& log) {
-                                               lines = log.at(convertLanguage(viewing.language));
-                                           }});
-        game.awaitServer();
         game.tap("news");
         ASSERT_TRUE(game.reach(popupInformation));
         game.picture("news");
-        EXPECT_TRUE(game.sees(lines.at(0).substr(1)));
-
-        game.wheel({100, 150}, -100);
-        game.advance(1000);
-        EXPECT_TRUE(game.sees(lines.back().substr(1)));
         game.tap("close");
-        game.advance(1000);
-        game.tap("hq");
-        EXPECT_EQ(game.screenName(), "viewHeadquarter");
+        game.tap("score");
+        EXPECT_EQ(game.screenName(), "viewHighscore");
     }
+}
+
+TEST(News, ALongLogScrollsToItsLastLineInTheActiveLanguage) {
+    const auto line = [](const char* german) {
+        return fmt::format(R"({{"en": "-", "de": "{}", "es": "-", "fr": "-", "pt": "-"}})", german);
+    };
+    std::string lines = line("*-Anfang");
+    for (int count = 0; count < 40; ++count) lines += ',' + line("*");
+    const CampaignContent content;
+    content.write("changelog.json", R"([{"version": "1.0.0.0", "lines": [)" + lines + ',' + line("-Ende") + "]}]");
+
+    Playthrough game(content.with({.language = Language::german}));
+    ASSERT_TRUE(game.open(popupInformation));
+    EXPECT_TRUE(game.sees("Anfang"));
+    EXPECT_FALSE(game.sees("Ende"));
+    game.wheel({100, 150}, -100);
+    game.advance(1000);
+    EXPECT_TRUE(game.sees("Ende"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/json.hpp"
 #include "profile/campaign_check.hpp"
 #include "profile/node_graph.hpp"
+#include "profile/node_texts.hpp"
 
 namespace tarkon {
 namespace {
@@ -131,6 +132,24 @@ TEST(CampaignCheck, FindsWhatWouldLeaveAPlayerStuckOrCheated) {
               "on another node"}}) {
         EXPECT_THAT(faultsOf(nodes), ElementsAre(HasSubstr(fault))) << nodes;
     }
+}
+
+TEST(NodeTexts, AMapFallsBackOnItsOwnAndTheCheckNamesEveryMissingKey) {
+    const TextTable loca(Language::english, {{"polen_1", "Corridor"},
+                                             {"briefing.polen_1", "Advance"},
+                                             {"briefing.other", "Hold"},
+                                             {"event.title", "Supplies"}});
+    const auto table = tableWith(R"(
+        {"id": 2, "image": "a", "oldNode": 1, "map": "polen_1", "headlineText": "typo", "contentText": "other"},
+        {"id": 3, "image": "a", "oldNode": 1, "rewardModi": "info", "headlineText": "title",
+         "contentText": [{"text": "line"}, {}], "reward": {"campaign": "NO", "campaignText": "caption"}},
+        {"id": 4, "image": "a", "oldNode": 1, "status": "disabled", "map": "retired"})");
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_EQ(mapTexts(loca, *table->find(2)).headline, "Corridor");
+    EXPECT_EQ(mapTexts(loca, *table->find(2)).contentText, "Hold");
+    EXPECT_THAT(
+        checkCampaignTexts(*table, loca),
+        ElementsAre(R"(node 2: no text "typo")", R"(node 3: no text "event.line")", R"(node 3: no text "caption")"));
 }
 
 }  // namespace

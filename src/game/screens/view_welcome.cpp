@@ -93,7 +93,7 @@ private:
     void refreshCounters() override { bars_.refresh(); }
 
     void showBackdrop() const {
-        UI::createBackground(backLayer_, {.backgroundAlpha = 0.4, .desaturate = 0.5});
+        UI::createBackground(backLayer_, {.backgroundAlpha = 0.22, .desaturate = 0.5});
         UI::createMenuShadow(backLayer_);
         backLayer_.newRect({.size = {stage().width(), kTopBarHeight},
                             .gradient = platform::Gradient{theme::kPanel, theme::kPanelDark},

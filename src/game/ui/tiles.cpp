@@ -14,6 +14,8 @@ constexpr double kColumnEnd = 350;
 constexpr double kColumnStep = 185;
 constexpr double kRowGap = 3;
 constexpr double kTitleHeight = 22;
+constexpr double kCover = 0.68;
+constexpr double kCoveredGrey = 0.45;
 
 bool allOpen(const App& app) {
     return app.settings.DEBUG == DebugLevel::on;
@@ -34,10 +36,10 @@ public:
         group_.onPress(onTap);
     }
 
-    void cover(double alpha) const {
-        picture_.setDesaturation(0.5);
+    void cover() const {
+        picture_.setDesaturation(kCoveredGrey);
         group_.newRect({.size = area_.size(),
-                        .fill = Color::hex(0x0E1216, alpha),
+                        .fill = Color::hex(0x0E1216, kCover),
                         .stroke = {theme::kHairline, theme::kPanelLight}});
         group_.onPress([] {});
     }
@@ -81,6 +83,7 @@ public:
                              .width = area_.width() - 12,
                              .align = Align::right,
                              .fontSize = fontSize,
+                             .color = picture_.desaturation() > 0 ? theme::kFaintText : theme::kText,
                              .shadow = true});
         return group_;
     }
@@ -97,7 +100,7 @@ Group createGameTile(const App& app, const Group& container, const ProgressList&
                      const GameTileOptions& options) {
     const Tile tile(container, options.tileImage, options.at.in(container), options.size);
     if (checkScenario(options.unlockMap, scenarioData) && !allOpen(app)) {
-        tile.cover(0.7);
+        tile.cover();
         tile.explainLock(app, options.unlockMap, options.unlockCampaign);
     } else {
         tile.open(options.onTap);
@@ -107,7 +110,6 @@ Group createGameTile(const App& app, const Group& container, const ProgressList&
 
 CampaignTile createCampaignTile(const App& app, const Group& container, const ProgressList& scenarioData,
                                 const CampaignTileOptions& options) {
-    constexpr double kCover = 0.78;
     const double height = options.tileReduced ? kReducedHeight : kCampaignTile.height;
     Point at = options.at.in(container);
     if (at.y + height > kColumnEnd) at = {at.x + kColumnStep, kColumnTop};
@@ -115,13 +117,13 @@ CampaignTile createCampaignTile(const App& app, const Group& container, const Pr
     const Point center{at.x, at.y - (kCampaignTile.height - height) / 2};
     const Tile tile(container, options.tileImage, center, {kCampaignTile.width, height}, options.tileReduced);
     if (options.eventTable == nullptr) {
-        tile.cover(kCover);
+        tile.cover();
     } else if (options.commingSoon && !allOpen(app)) {
-        tile.cover(kCover);
+        tile.cover();
         tile.announce();
     } else if (const GameEventConfig& config = options.eventTable->config;
                checkScenario(config.unlockMap, scenarioData) && !allOpen(app)) {
-        tile.cover(kCover);
+        tile.cover();
         if (!checkScenario(config.showUnlock, scenarioData)) {
             tile.explainLock(app, config.unlockMap, config.unlockCampaign);
         }

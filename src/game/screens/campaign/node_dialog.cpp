@@ -55,6 +55,7 @@ public:
                                  .fillColor = colorOf(config.fillColor),
                                  .displayContent = true,
                                  .contentText = options.texts.contentText,
+                                 .contentFontSize = theme::kLabelSize,
                                  .contentReserve = reserveFor(node_),
                                  .innerFillColor = colorOf(config.innerFillColor).value_or(theme::kWell),
                                  .innerStrokeColor = colorOf(config.innerStrokeColor).value_or(theme::kEdge),

@@ -42,11 +42,11 @@ void dropIn(const Image& icon, Millis time, Millis delay) {
     icon.to({.time = time, .delay = delay, .scale = 1, .alpha = 1, .easing = Easing::outBounce});
 }
 
-/// The middle of the first reward picture, from the node's.
-Point rewardOffset(RewardPosition position) {
-    if (position == RewardPosition::top) return {0, -62};
-    if (position == RewardPosition::bottom) return {0, 56};
-    return {54, -10};
+/// The left end of a row of reward pictures, from the middle of its node.
+Point rewardRowStart(RewardPosition position, double rowWidth) {
+    if (position == RewardPosition::top) return {-rowWidth / 2, -65};
+    if (position == RewardPosition::bottom) return {-rowWidth / 2, 62};
+    return {33, -8};
 }
 
 }  // namespace
@@ -147,25 +147,25 @@ void NodeFigure::showMiddleReward(const std::string& currency) {
 }
 
 void NodeFigure::showExtraReward(App& app, const NodeReward& reward) {
-    constexpr double kStep = 50;
-    std::vector<Group> pictures;
+    std::vector<std::pair<Group, double>> pictures;  // With the width of each.
     if (const auto icon = leadingIcon(reward, config_.eventName)) {
         if (reward.position == RewardPosition::middle) {
             showMiddleReward(icon->currency);
         } else if (reward.position != RewardPosition::none) {
-            pictures.push_back(showRewardIcon(layers_.nodes, *icon, kRewardIconSize));
+            pictures.emplace_back(showRewardIcon(layers_.nodes, *icon, kRewardIconSize), kRewardIconSize + 8);
         }
     }
-    pictures.push_back(showRewardGeneral(app, layers_.nodes, reward));
-    pictures.push_back(showRewardUnit(app, layers_.nodes, reward));
-    std::erase_if(pictures, [](const Group& picture) { return !picture; });
+    for (const Group& prize :
+         {showRewardGeneral(app, layers_.nodes, reward), showRewardUnit(app, layers_.nodes, reward)}) {
+        if (prize) pictures.emplace_back(prize, kPrizeWidth);
+    }
 
-    const Point offset = rewardOffset(reward.position);
-    Point at = at_ + offset;
-    if (offset.x == 0) at.x -= kStep * (static_cast<double>(pictures.size()) - 1) / 2;
-    for (const Group& picture : pictures) {
-        picture.setPosition(at);
-        at.x += kStep;
+    double rowWidth = 0;
+    for (const auto& [picture, width] : pictures) rowWidth += width;
+    Point left = at_ + rewardRowStart(reward.position, rowWidth);
+    for (const auto& [picture, width] : pictures) {
+        picture.setPosition(left + Point{width / 2, 0});
+        left.x += width;
     }
 }
 

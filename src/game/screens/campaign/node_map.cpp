@@ -18,7 +18,7 @@ constexpr double kGraphHeight = 320;  ///< The screen that graphs are drawn for;
 constexpr double kTop = 30;
 constexpr double kSideMargin = 5;
 constexpr double kStartingReserve = 300;
-constexpr double kDialogReserve = 380;  ///< Lets the last node be scrolled clear of its dialog.
+constexpr double kDialogReserve = 380;  ///< So far from the right edge, a node stays clear of its dialog.
 constexpr Millis kAnimationDelay = 1000;
 
 constexpr UI::Stroke kOpenLine{2, theme::kBrass};
@@ -41,7 +41,7 @@ public:
     }
 
     void draw(const Group& container) {
-        const Rect area{kSideMargin, kTop, app_.stage.width() - kSideMargin, app_.stage.height()};
+        const Rect area{0, kTop, app_.stage.width(), app_.stage.height()};
         const platform::ScrollView view = platform::newScrollView(
             container,
             {.at = area.center(), .size = area.size(), .axis = platform::ScrollAxis::horizontal, .name = "nodeMap"});
@@ -52,10 +52,11 @@ public:
         for (GameEventNode& node : table_.node) {
             if (node.status != NodeStatus::disabled) drawNode(node);
         }
-        graph.setX(std::max(0.0, -graph.bounds().left));
+        graph.setX(kSideMargin + std::max(0.0, -graph.bounds().left));
         view.setScrollLength(graph.x() + scrollWidth());
         if (const GameEventNode* front = frontNode()) {
-            view.scrollTo(std::clamp(graph.x() + front->x.value_or(0) - area.width() / 2, 0.0, view.maxOffset()));
+            view.scrollTo(
+                std::clamp(graph.x() + front->x.value_or(0) + kDialogReserve - area.width(), 0.0, view.maxOffset()));
         }
         if (data_.highlight) celebrate(app_, container, *data_.highlight, table_.config.eventName);
     }

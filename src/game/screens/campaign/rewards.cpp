@@ -44,10 +44,11 @@ constexpr std::array kBesideNode = {kCoins,      kExp,    kScience, kPremium, kM
 constexpr std::array kExtraCelebrated = {kCoins, kExp, kScience, kMedals, kPremium, kPrestige, kEventCoins};
 constexpr std::array kPlainCelebrated = {kCoins, kExp, kScience, kEventCoins};
 
-constexpr double kExtraIconSize = 34;
-constexpr double kPlainIconSize = 26;
+constexpr double kExtraIconSize = 42;
+constexpr double kPlainIconSize = 32;
 constexpr double kAmountHeight = 12;
-constexpr double kPrizeScale = 0.66;
+constexpr double kPinScale = 0.86;
+constexpr double kUnitScale = 0.72;
 
 std::vector<RewardIcon> iconsOf(const NodeReward& reward, std::span<const Kind> kinds, const std::string& eventName) {
     std::vector<RewardIcon> icons;
@@ -68,7 +69,7 @@ bool holdsUnit(const App& app, const NodeReward& reward) {
     return reward.unitElite && app.catalogue.unitSpecs.contains(*reward.unitElite);
 }
 
-/// Pictures side by side, all standing on one line.
+/// Pictures side by side, centred on one line.
 class Row {
 public:
     Row(App& app, const Group& container) : app_(app), group_(container.newGroup({.name = "rewards"})) {}
@@ -76,8 +77,10 @@ public:
     [[nodiscard]] const Group& group() const { return group_; }
 
     void addExtra(const NodeReward& reward, const std::string& eventName) {
-        if (const Group pin = showRewardGeneral(app_, group_, reward)) return add(pin, 60, kRewardRowHeight / 2);
-        if (const Group unit = showRewardUnit(app_, group_, reward)) return add(unit, 60, kRewardRowHeight / 2 - 5);
+        if (const Group pin = showRewardGeneral(app_, group_, reward))
+            return add(pin, kPrizeWidth, kRewardRowHeight / 2);
+        if (const Group unit = showRewardUnit(app_, group_, reward))
+            return add(unit, kPrizeWidth, kRewardRowHeight / 2);
         addCampaign(reward);
         for (RewardIcon icon : iconsOf(reward, kExtraRow, eventName)) {
             if (icon.currency == kFreeTrain.currency) icon.amount.insert(0, "x");
@@ -99,11 +102,11 @@ private:
     }
 
     void addIcon(const RewardIcon& icon, double size) {
-        add(showRewardIcon(group_, icon, size), size, kRewardRowHeight - kAmountHeight - size / 2);
+        add(showRewardIcon(group_, icon, size), size, (kRewardRowHeight - kAmountHeight) / 2);
     }
 
     void addCampaign(const NodeReward& reward) {
-        constexpr Size kPoster{69, kRewardRowHeight};
+        constexpr Size kPoster{91, kRewardRowHeight};
         if (reward.campaign.empty()) return;
         const Group poster = group_.newGroup();
         poster.newImage({.file = "assets/events/" + reward.campaign + "_starter_image.jpg", .size = kPoster});
@@ -153,7 +156,7 @@ Group showRewardGeneral(App& app, const Group& container, const NodeReward& extr
     if (general == nullptr) return {};
     Group prize = container.newGroup();
     generalHelper::showGeneralPin(app, prize, *general, {});
-    prize.setScale(kPrizeScale);
+    prize.setScale(kPinScale);
     return prize;
 }
 
@@ -161,7 +164,7 @@ Group showRewardUnit(App& app, const Group& container, const NodeReward& extraRe
     if (!holdsUnit(app, extraReward)) return {};
     Group prize = container.newGroup();
     unitHelper::showUnit(app, prize, *extraReward.unitElite, {});
-    prize.setScale(kPrizeScale);
+    prize.setScale(kUnitScale);
     return prize;
 }
 

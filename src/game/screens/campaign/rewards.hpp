@@ -26,14 +26,16 @@ std::optional<RewardIcon> leadingIcon(const NodeReward& extraReward, const std::
 Group showRewardIcon(const Group& container, const RewardIcon& icon, double size);
 
 /// The pin of an extra reward's general, or the tile of its elite unit, around its own origin. Each is absent when the
-/// reward names none that the game knows.
+/// reward names none that the game knows, and else about `kPrizeWidth` wide.
 Group showRewardGeneral(App& app, const Group& container, const NodeReward& extraReward);
 Group showRewardUnit(App& app, const Group& container, const NodeReward& extraReward);
+
+inline constexpr double kPrizeWidth = 72;
 
 /// All that a node gives, in a row from the origin of the group to the right. It is `kRewardRowHeight` high.
 Group showRewardRow(App& app, const Group& container, const GameEventNode& node, const std::string& eventName);
 
-inline constexpr double kRewardRowHeight = 50;
+inline constexpr double kRewardRowHeight = 66;
 
 /// Celebrates what an offer has granted, each prize above the one before.
 void celebrate(App& app, const Group& container, const GameEventHighlight& highlight, const std::string& eventName);

@@ -36,7 +36,7 @@ void announceNewUnits(App& app, const Group& container) {
     if (types.empty()) return;
     const UI::PopupBox box = UI::showPopupBox(app, container,
                                               {.headline = app.loca("info_text_newUpgrades"),
-                                               .size = {350, 225},
+                                               .size = {350, 215},
                                                .blockScreen = BlockContext::kDimmed,
                                                .returnScreen = route::Close{}});
     const platform::ScrollView list = platform::newScrollView(
