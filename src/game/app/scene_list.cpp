@@ -1,7 +1,7 @@
 #include "game/app/app.hpp"
 #include "game/app/frame_scenes.hpp"
-#include "game/battle/map_view.hpp"
 #include "game/screens/menu_scenes.hpp"
+#include "game/battle/battle_scenes.hpp"
 #include "game/ui/popup_info.hpp"
 
 namespace tarkon {
@@ -16,7 +16,7 @@ void defineScenes(App& app) {
     defineCampaignScreen(app);
     defineHighscore(app);
     defineNews(app);
-    defineMapView(app);
+    defineBattleScenes(app);
 }
 
 }  // namespace tarkon

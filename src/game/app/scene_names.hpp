@@ -40,11 +40,13 @@ struct LoadSceneParams {
     bool versus = false;  ///< Fetch the match first. Any other battle is named by the profile.
 };
 
+enum class BuildList;
+
 /// For the overlays of one map cell.
 struct CellOverlayParams {
     int localX = 0;
     int localY = 0;
-    std::string typ;  ///< Which build list.
+    BuildList typ{};  ///< For `popupBuildUnits`.
 };
 
 struct GeneralInfoParams {

@@ -12,7 +12,9 @@ void Watchdog::start() {
 void Watchdog::checkConnection(std::function<void(bool connected)> then) {
     app_.backend.checkNetworkConnection([this, then = std::move(then)](bool connected) {
         app_.session.connectionStatus = connected;
-        if (!connected && app_.stage.scenes().currentName() != viewConnect.name) app_.gotoScene(viewConnect);
+        const platform::SceneManager& scenes = app_.stage.scenes();
+        const bool offersRetry = scenes.currentName() == viewConnect.name || scenes.overlayName() == popupEndRound.name;
+        if (!connected && !offersRetry) app_.gotoScene(viewConnect);
         if (then) then(connected);
     });
 }

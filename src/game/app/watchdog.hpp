@@ -12,7 +12,8 @@ class App;
 /// From the end of one probe of the watchdog to the next.
 inline constexpr Millis CONNECTION_DELAY = 30'000;
 
-/// The game cannot be played offline: whenever a probe fails, the connect screen takes the place of any other.
+/// The game cannot be played offline: whenever a probe fails, the connect screen takes the place of any other. Only
+/// a mission's result stays, so that it can still be reported.
 class Watchdog {
 public:
     explicit Watchdog(App& app) : app_(app) {}

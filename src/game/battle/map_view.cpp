@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/log.hpp"
+#include "game/battle/hud/hud.hpp"
 
 namespace tarkon {
 namespace {
@@ -67,7 +68,9 @@ void MapView::create() {
 }
 
 /// The parts of the screen beside the map.
-void MapView::attachObservers() {}
+void MapView::attachObservers() {
+    attachInterface(*this);
+}
 
 Result<> MapView::load() {
     PlayerData& player = app.playerData;

@@ -25,13 +25,11 @@ bool hasSource(const PanelPicture& picture) {
 /// Stands with its bottom left corner on the origin.
 Image drawPicture(const Group& layer, const PanelPicture& picture) {
     platform::ImageOptions image{
-        .file = picture.image, .size = Size{picture.width, picture.height}, .anchor = anchor::kBottomLeft};
+        .file = picture.image, .frame = picture.frame, .size = Size{picture.width, picture.height}, .anchor = anchor::kBottomLeft};
     if (picture.unitSheet) {
         image.file = UI::unitSheet(picture.unitSheet == UnitAssets::allied ? UnitAssets::allied : UnitAssets::axis);
-        image.frame = picture.frame;
     } else if (picture.pictureSheet) {
         image.file = theme::kPortraitSheet;
-        image.frame = picture.frame;
         image.size = kTutorSize * (picture.width / kTutorSize.width);
     }
     return layer.newImage(image);

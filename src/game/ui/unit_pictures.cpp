@@ -8,6 +8,7 @@
 
 #include "base/numbers.hpp"
 #include "game/app/app.hpp"
+#include "rules/state/battle.hpp"
 
 namespace tarkon::UI {
 namespace {
@@ -88,6 +89,10 @@ std::string showUnitName(const App& app, ArtId artId, const UnitNameOptions& opt
     std::string name = texts(fmt::format("unit_name.{}", artId));
     if (type.showShortName) return name;
     return name + (options.showYear ? fullYear : fmt::format(" '{:02}", year % 100));
+}
+
+std::string showUnitName(const App& app, const Battle& battle, ArtId artId, NationId owner) {
+    return showUnitName(app, artId, {.faction = battle.nation(owner).alliance, .owner = owner});
 }
 
 }  // namespace tarkon::UI

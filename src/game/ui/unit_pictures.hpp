@@ -10,6 +10,7 @@
 
 namespace tarkon {
 class App;
+struct Battle;
 }
 
 /// How a unit type looks and what it is called in the army of a nation.
@@ -40,5 +41,7 @@ struct UnitNameOptions {
 
 /// The name that the owner's nation has for the type, else its faction's, else the common one with its year.
 std::string showUnitName(const App& app, ArtId artId, const UnitNameOptions& options = {});
+/// As a nation of that battle calls it.
+std::string showUnitName(const App& app, const Battle& battle, ArtId artId, NationId owner);
 
 }  // namespace tarkon::UI

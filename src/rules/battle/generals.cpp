@@ -39,6 +39,23 @@ bool addGeneral(Battle& battle, UnitId unitId, const GeneralRecord& general, int
     return true;
 }
 
+GeneralFit scenarioGeneralFit(const Battle& battle, const UnitRecord& unit, GeneralId general) {
+    const auto carriesHim = [general](const auto& entry) { return entry.second.general == general; };
+    if (std::ranges::any_of(battle.unitData, carriesHim)) return GeneralFit::inUse;
+    const bool sameSide = battle.catalogue.nation.at(unit.owner).unitAssets == battle.generalSpecs.at(general).nation;
+    return sameSide ? GeneralFit::fits : GeneralFit::wrongFaction;
+}
+
+bool addScenarioGeneral(Battle& battle, UnitId unitId, GeneralId general) {
+    UnitRecord* unit = battle.findUnit(unitId);
+    if (unit == nullptr || unit->general != 0 || scenarioGeneralFit(battle, *unit, general) != GeneralFit::fits) {
+        return false;
+    }
+    unit->general = general;
+    changeUnitData(battle, *unit, Derivation::change);
+    return true;
+}
+
 void setGeneralLevel(Battle& battle, UnitId unitId, int level) {
     UnitRecord* unit = battle.findUnit(unitId);
     if (unit == nullptr || battle.generalOf(*unit) == nullptr) return;

@@ -23,6 +23,12 @@ GeneralFit generalFit(const Battle& battle, const UnitRecord& unit, const Genera
 /// Puts a copy of the player's general number `playerGeneralId` on a unit. False, and no change, when he does not fit.
 bool addGeneral(Battle& battle, UnitId unitId, const GeneralRecord& general, int playerGeneralId);
 
+/// For the map editor: whether a general of the scenario is free, and of the unit's side.
+GeneralFit scenarioGeneralFit(const Battle& battle, const UnitRecord& unit, GeneralId general);
+
+/// For the map editor: puts him on a unit of any nation that has none. No event hears of it.
+bool addScenarioGeneral(Battle& battle, UnitId unitId, GeneralId general);
+
 /// A general has been promoted during the battle, or that is taken back: his unit's hit points follow his level.
 void setGeneralLevel(Battle& battle, UnitId unitId, int level);
 

@@ -1,0 +1,48 @@
+#include "game/battle/hud/turn_flow.hpp"
+
+#include "game/battle/map_view.hpp"
+#include "game/ui/popup_info.hpp"
+#include "game/ui/waiting.hpp"
+#include "rules/mission/popups.hpp"
+
+namespace tarkon {
+namespace {
+
+constexpr Color kComputerVeil = Color::hex(0x33280C, 0.22);
+constexpr Color kEventVeil = kBlack.withAlpha(0.5);
+
+Color veilOf(const Battle& battle) {
+    if (battle.phase == Phase::computer) return kComputerVeil;
+    if (battle.mission.dimsMap()) return kEventVeil;
+    return kBlack.withAlpha(battle.takesCommands() ? 0 : BlockContext::kUnseen);
+}
+
+}  // namespace
+
+TurnFlow::TurnFlow(MapView& screen) : screen_(screen), veil_(UI::createBlockContext(screen.layers().BlockLayer)) {}
+
+void TurnFlow::play(const Cue& cue) {
+    if (const auto* open = std::get_if<cue::OpenPopup>(&cue)) openPopup(open->popup);
+    if (std::holds_alternative<cue::NewRound>(cue)) screen_.app.showOverlay(popupNewRound);
+    if (std::holds_alternative<cue::EndRound>(cue)) screen_.app.showOverlay(popupEndRound);
+}
+
+void TurnFlow::openPopup(const Popup& popup) const {
+    InfoPanel panel = popup.value;
+    panel.trigger = false;  // The rules follow it themselves.
+    screen_.app.showOverlay(popupInfo, {.value = std::move(panel),
+                                        .option = popup.option,
+                                        .onClose = [&battle = screen_.battle()] { closePopup(battle); }});
+}
+
+void TurnFlow::refresh() {
+    const Battle& battle = screen_.battle();
+    if (const Color veil = veilOf(battle); veil != veil_.fill().withAlpha(veil_.alpha())) {
+        veil_.setFill(veil.withAlpha(1));
+        veil_.setAlpha(veil.a);
+    }
+    const Group& hud = screen_.layers().UILayout;
+    if (const bool shown = battle.phase != Phase::computer; shown != hud.visible()) hud.setVisible(shown);
+}
+
+}  // namespace tarkon

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/app/graphics.hpp"
+#include "game/battle/battle_observer.hpp"
+
+namespace tarkon {
+
+class MapView;
+
+/// Opens what the course of the battle calls for: popups, the start of a turn and the result. Whenever the rules take
+/// no commands, its veil keeps the player's touches from map and HUD.
+class TurnFlow : public BattleObserver {
+public:
+    explicit TurnFlow(MapView& screen);
+
+    void play(const Cue& cue) override;
+    void refresh() override;
+
+private:
+    void openPopup(const Popup& popup) const;
+
+    MapView& screen_;
+    Shape veil_;
+};
+
+}  // namespace tarkon

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/app/graphics.hpp"
+#include "game/app/loca.hpp"
+#include "rules/state/battle.hpp"
+
+namespace tarkon::briefingHelper {
+
+/// Evaluates the objectives and fills the screen with where the mission stands: turn, income, turn limits and every
+/// objective with its targets. What would not fit is drawn smaller. It takes no input.
+void showBriefing(const Loca& loca, const Group& container, Battle& battle);
+
+}  // namespace tarkon::briefingHelper
