@@ -16,6 +16,7 @@ PlayOptions withBattleContent(PlayOptions options) {
 
 BattlePlay::BattlePlay(const std::string& map, PlayOptions options)
     : Playthrough(withBattleContent(std::move(options))) {
+    for (const auto& [artId, type] : app().catalogue.unitSpecs) playerData().basic.infoData.insert(type.origin);
     if (!map.empty()) enter(map);
 }
 
@@ -63,6 +64,37 @@ void BattlePlay::strike(UnitId id, Cell target) {
 
 bool BattlePlay::settle() {
     return advanceUntil([this] { return battle().clock.idle(); });
+}
+
+std::vector<std::string> BattlePlay::readPopupsUntil(const std::function<bool()>& done) {
+    constexpr Millis kLongestRound = 600'000;
+    const auto isOpen = [this] { return battle().mission.popupOpen && overlayName() == popupInfo.name; };
+    std::vector<std::string> read;
+    while (advanceUntil([&] { return isOpen() || done(); }, kLongestRound) && isOpen()) {
+        read.push_back(battle().mission.popups.front().value.text);
+        if (!tap("infoPanel")) break;
+    }
+    return read;
+}
+
+std::vector<std::string> BattlePlay::readPopups() {
+    auto read = readPopupsUntil([this] { return battle().clock.idle() && battle().mission.popups.empty(); });
+    advance(0);
+    return read;
+}
+
+bool BattlePlay::endTurn() {
+    if (!tap("sandglas")) return false;
+    const auto isOver = [this] { return overlayName() == popupNewRound.name || overlayName() == popupEndRound.name; };
+    readPopupsUntil(isOver);
+    advance(popupNewRound.time);
+    return isOver();
+}
+
+bool BattlePlay::playRound() {
+    if (!endTurn() || overlayName() != popupNewRound.name || !tap("briefingPanel")) return false;
+    readPopups();
+    return battle().takesCommands();
 }
 
 }  // namespace tarkon::test

@@ -6,10 +6,12 @@
 namespace tarkon::test {
 
 /// The whole game, with the maps of tests/support/battle_content/ among its own. On "estuary" the player has nation 2:
-/// troops on the front, ships, aircraft and every kind of building.
+/// troops on the front, ships, aircraft and every kind of building. "hamlet" is won by moving unit 1 to (7, 5), and
+/// lost after two turns; it is the one node of the campaign "drill".
 class BattlePlay : public Playthrough {
 public:
-    /// Enters the map; with an empty name it stays in the main menu. The dice are the same in every run.
+    /// Enters the map; with an empty name it stays in the main menu. The dice are the same in every run, and
+    /// the player knows every unit type already.
     explicit BattlePlay(const std::string& map = "estuary", PlayOptions options = {});
 
     /// Enters a start state, without the loading screen, and waits until the camera rests.
@@ -30,10 +32,17 @@ public:
     void strike(UnitId id, Cell target);
     /// Lets time pass until the rules have nothing more to do.
     bool settle();
+    /// Likewise, but taps away every popup that comes. Returns their texts.
+    std::vector<std::string> readPopups();
+    /// Taps the end-turn button and waits for the turn-start overlay or the result, tapping away popups on the way.
+    bool endTurn();
+    /// Ends the turn and reads on until the player has his next one.
+    bool playRound();
 
 private:
     bool enter(const std::string& activeMap, LoadState loadState, BattleParams params);
     void select(UnitId id);
+    std::vector<std::string> readPopupsUntil(const std::function<bool()>& done);
 };
 
 }  // namespace tarkon::test

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "rules/units/placement.hpp"
+#include "support/battle_play.hpp"
+
+namespace tarkon::test {
+namespace {
+
+/// Every part of the battle's interface, checked for clipped and overlapping texts and left in build/screens/.
+class BattleGallery : public ::testing::TestWithParam<PlayOptions> {
+protected:
+    void show(std::string_view name) {
+        game.advance(600);
+        game.picture(fmt::format("battle_{}", name));
+    }
+
+    void showAndClose(std::string_view opener, std::string_view name) {
+        game.tap(opener);
+        show(name);
+        game.tap("close");
+        game.advance(300);
+    }
+
+    void showCommands() {
+        game.tapUnit(9);
+        show("field_menu");
+        game.tapCell({4, 7});
+        showAndClose("upgrade", "upgrade");
+        showAndClose("recruitSoldier", "buy");
+        game.tapCell({3, 8});
+        showAndClose("recruitTank", "buy_tanks");
+
+        game.playerData().basic.infoData.erase(6);
+        game.tapUnit(5);
+        show("unit_preview");
+        game.readPopups();
+        game.tap("lorry");
+        showAndClose("info", "unit_info_carried");
+    }
+
+    void showGenerals() {
+        game.editProfile([this](PlayerData& player) {
+            player.basic.coins = player.basic.exp = 2500;
+            for (const GeneralId id : {108, 9, 8, 44}) player.userGeneral.push_back(game.app().catalogue.npcGeneral.at(id));
+        });
+        game.tapUnit(2);
+        game.tap("info");
+        game.tapText("selectGeneral_button_key");
+        show("add_general");
+        game.tap("assign_" + game.playerData().userGeneral.front().name);
+        game.tap("info");
+        show("unit_info");
+        game.tapText("showGeneral_button_key");
+        show("general_info");
+        game.tap("close");
+        game.reach(popupUnitInfo);
+        game.tap("close");
+        game.advance(300);
+    }
+
+    void showTour() {
+        for (const HudTour stop : {HudTour::ressource, HudTour::end, HudTour::unit, HudTour::zoom}) {
+            game.battle().play(cue::TourStop{stop});
+            game.advance(100);
+            if (stop >= HudTour::unit) game.screenshot(stop == HudTour::unit ? "battle_tour" : "battle_tour_zoom");
+        }
+        game.battle().play(cue::TourStop{});
+        game.advance(100);
+    }
+
+    void showBriefing(std::string_view name, std::vector<MissionObjective> objectives) {
+        for (MissionObjective& objective : objectives) objective.showInfo = true;
+        objectives.insert(objectives.begin(), MissionObjective{});
+        std::swap(game.battle().data.targetObjective, objectives);
+        game.tap("briefing");
+        show(name);
+        game.tap("briefingPanel");
+        std::swap(game.battle().data.targetObjective, objectives);
+    }
+
+    void showBriefings() {
+        using enum ObjectiveTyp;
+        useUp(game.battle(), game.unit(30));
+        showBriefing("briefing", {{.typ = destroy_unit, .id = {30, 33, 34}},
+                                  {.typ = secure_convoy, .id = {1, 6}, .saveAmount = 1},
+                                  {.typ = hold_spot_time, .coords = {{4, 7}, {10, 7}, {6, 6}}, .saveAmount = 2}});
+        showBriefing("briefing_crowded",
+                     {{.typ = destroy_targets, .id = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}, .destroyAmount = 5},
+                      {.typ = collect_ressource, .amounts = {{Currency::gold, 900}, {Currency::supply, 500}}},
+                      {.typ = collect_tonnage, .tonnageNeed = 20'000},
+                      {.typ = conquer_nation, .owner = 2, .nation = std::vector{24, 27}},
+                      {.typ = destroy_spot, .coords = {{11, 6}, {13, 8}}},
+                      {.typ = hold_spot, .coords = {{4, 7}}},
+                      {.typ = secure_unit, .id = {1}}});
+    }
+
+    void showRound() {
+        game.tap("sandglas");
+        game.waitFor("showUnitPic");
+        game.picture("battle_enemy_turn");
+        game.readPopups();
+        game.reach(popupNewRound);
+        show("new_round");
+    }
+
+    void showResults() {
+        game.enter("hamlet");
+        game.endTurn();
+        game.tap("briefingPanel");
+        game.reach(popupInfo);
+        show("event");
+        game.readPopups();
+        game.endTurn();
+        show("defeat");
+        game.tap("result");
+        show("replay");
+        game.tapText("confirm_button_5");
+        game.picture("battle_loading");
+        game.reach(mapView);
+        game.settle();
+        game.move(1, {7, 5});
+        game.endTurn();
+        show("victory");
+    }
+
+    BattlePlay game{"estuary", GetParam()};
+};
+
+TEST_P(BattleGallery, NoTextIsClippedOrCovered) {
+    showCommands();
+    showGenerals();
+    showTour();
+    showBriefings();
+    showRound();
+    showResults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleGallery,
+                         ::testing::Values(PlayOptions{},
+                                           PlayOptions{.pixels = kNarrowScreen, .language = Language::german}),
+                         [](const auto& each) { return each.index == 0 ? "English" : "GermanNarrow"; });
+
+}  // namespace
+}  // namespace tarkon::test
