@@ -24,6 +24,7 @@ protected:
     void showCommands() {
         game.tapUnit(9);
         show("field_menu");
+        game.tapUnit(9);
         game.tapCell({4, 7});
         showAndClose("upgrade", "upgrade");
         showAndClose("recruitSoldier", "buy");
@@ -41,7 +42,8 @@ protected:
     void showGenerals() {
         game.editProfile([this](PlayerData& player) {
             player.basic.coins = player.basic.exp = 2500;
-            for (const GeneralId id : {108, 9, 8, 44}) player.userGeneral.push_back(game.app().catalogue.npcGeneral.at(id));
+            for (const GeneralId id : {108, 9, 8, 44})
+                player.userGeneral.push_back(game.app().catalogue.npcGeneral.at(id));
         });
         game.tapUnit(2);
         game.tap("info");

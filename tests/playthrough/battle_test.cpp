@@ -252,7 +252,8 @@ TEST(BattleScreen, WhatTheNationCannotPayIsNotSold) {
     BattlePlay game;
     stockOf(game) = {.gold = 10};
     game.tapCell(kTown);
-    for (const auto& [opener, button] : {std::pair{"upgrade", "buildUpgrade"}, std::pair{"recruitSoldier", "buyUnit"}}) {
+    for (const auto& [opener, button] :
+         {std::pair{"upgrade", "buildUpgrade"}, std::pair{"recruitSoldier", "buyUnit"}}) {
         game.tap(opener);
         game.tap(button);
         game.tap("close");

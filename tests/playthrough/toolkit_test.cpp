@@ -123,17 +123,14 @@ TEST_F(Toolkit, AConfirmBoxLeavesTheScreensBlockerAsItWas) {
     EXPECT_EQ(screen.blockContext().alpha(), BlockContext::kDimmed);
 }
 
-TEST_F(Toolkit, AnInfoPanelContinuesTheEventChainOrReleasesTheBlocker) {
-    for (const bool trigger : {true, false}) {
-        screen.blockContext().setAlpha(0.5);
-        game.open(popupInfo, {.value = {.text = "Advance!", .trigger = trigger}, .onClose = countTap});
-        game.tap("Advance!");
-        game.advance(1000);
-        EXPECT_EQ(game.overlayName(), "");
-        EXPECT_EQ(screen.eventsShown, 1);
-        EXPECT_EQ(screen.blockContext().alpha(), trigger ? 0.5 : 0);
-    }
-    EXPECT_EQ(taps, 2);
+TEST_F(Toolkit, AnInfoPanelTellsOfItsClosingOnceAndReleasesTheBlocker) {
+    screen.blockContext().setAlpha(0.5);
+    game.open(popupInfo, {.value = {.text = "Advance!"}, .onClose = countTap});
+    game.tap("Advance!");
+    game.advance(1000);
+    EXPECT_EQ(game.overlayName(), "");
+    EXPECT_EQ(screen.blockContext().alpha(), 0);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Toolkit, TilesOpenByThePlayersResults) {

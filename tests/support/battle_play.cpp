@@ -72,7 +72,7 @@ std::vector<std::string> BattlePlay::readPopupsUntil(const std::function<bool()>
     std::vector<std::string> read;
     while (advanceUntil([&] { return isOpen() || done(); }, kLongestRound) && isOpen()) {
         read.push_back(battle().mission.popups.front().value.text);
-        if (!tap("infoPanel")) break;
+        if (!tap("infoPanel") || isOpen()) break;
     }
     return read;
 }

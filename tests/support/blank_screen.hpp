@@ -10,10 +10,6 @@ class BlankScreen : public Screen<> {
 public:
     using Screen::Screen;
 
-    void showEvent() override { ++eventsShown; }
-
-    int eventsShown = 0;
-
 private:
     void create() override {}
 };

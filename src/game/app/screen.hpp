@@ -51,8 +51,6 @@ public:
 
     /// Shows the balances anew: the nation's gold, material and supply, or the profile's currency bars.
     virtual void refreshCounters() {}
-    /// Runs the next pending scripted event.
-    virtual void showEvent() {}
     /// Empties the layer in which the screen shows a hint.
     virtual void destroyInfo() {}
     /// Null on every screen but the battle.

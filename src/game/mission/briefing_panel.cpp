@@ -33,10 +33,8 @@ void drawTurnLimit(const Group& strip, double y, int turn, int stars) {
                             .width = 15,
                             .fontSize = 8,
                             .name = y < 0 ? "upperLimit" : "lowerLimit"});
-    UI::createLabel(strip, {.text = std::to_string(stars),
-                            .at = {kLimitsAt + 17, y},
-                            .fontSize = 8,
-                            .color = theme::kHeadline});
+    UI::createLabel(
+        strip, {.text = std::to_string(stars), .at = {kLimitsAt + 17, y}, .fontSize = 8, .color = theme::kHeadline});
     strip.newImage({.file = "assets/icons/star_upgrade.png", .at = {kLimitsAt + 27, y}, .size = Size{11, 11}});
 }
 
@@ -45,8 +43,8 @@ void drawTurnLimits(const Group& strip, const Battle& battle) {
     constexpr double kFromMiddle = 12.5;
     const TurnLimits& limits = battle.data.victoryCondition.at(battle.player());
     const bool holdMode = battle.data.config.missionMode == MissionMode::holdTheLineMode;
-    const bool holdObjective = std::ranges::count(battle.data.targetObjective, ObjectiveTyp::hold_spot_time,
-                                                  &MissionObjective::typ) > 0;
+    const bool holdObjective =
+        std::ranges::count(battle.data.targetObjective, ObjectiveTyp::hold_spot_time, &MissionObjective::typ) > 0;
     const bool holding = holdMode || holdObjective;
     const double lastTurnAt = holdMode == holdObjective ? -kFromMiddle : kFromMiddle;
     drawTurnLimit(strip, lastTurnAt, limits.front(), holding ? kMostStars : 1);
@@ -71,8 +69,9 @@ void drawHeader(const Loca& loca, const Group& panel, const Battle& battle) {
     const Group strip = panel.newGroup({.at = {screen.center().x - kIconStrip.width / 2, kBarLine}});
     strip.newImage({.file = "assets/popup_newRound.png", .size = kIconStrip, .anchor = anchor::kLeft});
     const Stock& income = battle.nation(battle.player()).prod;
-    const std::array figures = {fmt::format("{} / {}", battle.turn(), lastTurn(battle)), fmt::format("{:+}", income.gold),
-                                fmt::format("{:+}", income.material), fmt::format("{:+}", income.supply)};
+    const std::array figures = {fmt::format("{} / {}", battle.turn(), lastTurn(battle)),
+                                fmt::format("{:+}", income.gold), fmt::format("{:+}", income.material),
+                                fmt::format("{:+}", income.supply)};
     for (std::size_t place = 0; place < figures.size(); ++place) {
         UI::createLabel(strip, {.text = figures[place],
                                 .at = {kFigureLefts[place], 0},
@@ -125,7 +124,8 @@ double drawBlock(const Group& group, const ObjectiveBlock& block, double width) 
                             .color = theme::kHeadline});
     double top = 19;
     if (!block.explanation.empty()) {
-        top += UI::createParagraph(group, {.text = block.explanation, .at = {theme::kMargin, top}, .width = inner}).height();
+        top += UI::createParagraph(group, {.text = block.explanation, .at = {theme::kMargin, top}, .width = inner})
+                   .height();
     }
     top += 4;
     Flow cards(inner, 0);

@@ -96,8 +96,9 @@ void drawSite(const Battle& battle, const Group& layer, const HexField& field) {
         ground.newImage({.file = tile.sheet, .frame = tile.frame, .size = Size{37, 40}});
     }
     if (terrain.bridge || terrain.damagedBridge) {
-        layer.newImage({.file = fmt::format("assets/icons/icon_{}.png", terrain.damagedBridge ? "damagedBridge" : "bridge"),
-                        .size = Size{24, 24}});
+        layer.newImage(
+            {.file = fmt::format("assets/icons/icon_{}.png", terrain.damagedBridge ? "damagedBridge" : "bridge"),
+             .size = Size{24, 24}});
     } else if (field.building) {
         layer.newImage({.file = "assets/building/building_sheet.png",
                         .frame = field.building.specialPic.value_or(field.building.id),
@@ -156,7 +157,8 @@ public:
                 break;
             case ObjectiveTyp::hold_spot: add("mission_hold_spot", info("mission_hold_spot_info"), cellCards()); break;
             case ObjectiveTyp::hold_spot_time:
-                add("mission_hold_spot", info("mission_hold_spot_time_info", it.saveAmount, shortestHold()), cellCards());
+                add("mission_hold_spot", info("mission_hold_spot_time_info", it.saveAmount, shortestHold()),
+                    cellCards());
                 break;
             case ObjectiveTyp::conquer_nation:
                 if (!it.nation) break;
@@ -234,14 +236,14 @@ private:
     static std::vector<Card> flagCards(const std::map<NationId, int>& counts) {
         std::vector<Card> cards;
         for (const auto& entry : counts) {
-            cards.push_back({kFlagCard, [entry](const Group& card) {
-                                 const double line = kFlagCard.height / 2;
-                                 drawFlag(card, entry.first, {-12, line}, 22);
-                                 UI::createLabel(card, {.text = std::to_string(entry.second),
-                                                        .at = {3, line},
-                                                        .align = Align::left,
-                                                        .fontSize = 11});
-                             }});
+            cards.push_back(
+                {kFlagCard, [entry](const Group& card) {
+                     const double line = kFlagCard.height / 2;
+                     drawFlag(card, entry.first, {-12, line}, 22);
+                     UI::createLabel(
+                         card,
+                         {.text = std::to_string(entry.second), .at = {3, line}, .align = Align::left, .fontSize = 11});
+                 }});
         }
         return cards;
     }

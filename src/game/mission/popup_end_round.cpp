@@ -21,7 +21,9 @@ public:
 
 private:
     [[nodiscard]] const ScenarioConfig& config() const { return screen().config(); }
-    [[nodiscard]] std::string campaignKey() const { return config().mapCampaign.empty() ? "none" : config().mapCampaign; }
+    [[nodiscard]] std::string campaignKey() const {
+        return config().mapCampaign.empty() ? "none" : config().mapCampaign;
+    }
 
     void create() override {
         result_ = judgeMission(battle());
@@ -63,10 +65,11 @@ private:
 
     void endVersusMatch(int stars) {
         calls_.emplace_back([this, stars] {
-            app.skyHelper.endVersusMatch({.matchID = *config().match_id,
-                                          .status = stars > 0 ? api::MatchOutcome::win : api::MatchOutcome::loose,
-                                          .stars = stars},
-                                         waiting<api::ScoreAnswer>([this](const auto& score) { showHighlight(score); }));
+            app.skyHelper.endVersusMatch(
+                {.matchID = *config().match_id,
+                 .status = stars > 0 ? api::MatchOutcome::win : api::MatchOutcome::loose,
+                 .stars = stars},
+                waiting<api::ScoreAnswer>([this](const auto& score) { showHighlight(score); }));
         });
     }
 
@@ -77,9 +80,8 @@ private:
                                .showBackgroundRing = false,
                                .footerTextFontSize = 25,
                                .footerStroke = true,
-                               .footerAnimation = UI::CounterOptions{.startPoint = score.oldScore,
-                                                                     .endPoint = score.newScore.value_or(0),
-                                                                     .steps = 30}});
+                               .footerAnimation = UI::CounterOptions{
+                                   .startPoint = score.oldScore, .endPoint = score.newScore.value_or(0), .steps = 30}});
     }
 
     void reportVictory(const Payout& reward, int oldStars) {

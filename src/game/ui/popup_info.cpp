@@ -24,8 +24,10 @@ bool hasSource(const PanelPicture& picture) {
 
 /// Stands with its bottom left corner on the origin.
 Image drawPicture(const Group& layer, const PanelPicture& picture) {
-    platform::ImageOptions image{
-        .file = picture.image, .frame = picture.frame, .size = Size{picture.width, picture.height}, .anchor = anchor::kBottomLeft};
+    platform::ImageOptions image{.file = picture.image,
+                                 .frame = picture.frame,
+                                 .size = Size{picture.width, picture.height},
+                                 .anchor = anchor::kBottomLeft};
     if (picture.unitSheet) {
         image.file = UI::unitSheet(picture.unitSheet == UnitAssets::allied ? UnitAssets::allied : UnitAssets::axis);
     } else if (picture.pictureSheet) {
@@ -57,7 +59,7 @@ private:
         if (extras.backgroundShadow) UI::createBlockContext(view(), extras.backgroundShadowAlpha);
         if (params().highlight) params().highlight(view().newGroup());
 
-        panel_ = view().newGroup({.name = "infoPanel"});
+        panel_ = view().newGroup();
         panel_.onPress([this] { handleCloseEvent(); });
         placePanel();
         drawFigure();
@@ -139,7 +141,10 @@ private:
         const Group ground = panel_.newGroup();
         ground.toBack();
         const double opacity = 0.94 + 0.06 * params().value.alpha;
-        ground.newRect({.at = area_.center(), .size = area_.size(), .fill = theme::kPanelDark.withAlpha(opacity)});
+        ground.newRect({.at = area_.center(),
+                        .size = area_.size(),
+                        .fill = theme::kPanelDark.withAlpha(opacity),
+                        .name = "infoPanel"});
         UI::createLine(ground, {area_.left, area_.top}, {area_.right, area_.top}, {0.75, theme::kBrass});
 
         const Point corner{area_.right - kArrowSize, area_.bottom - kArrowSize};
@@ -159,10 +164,6 @@ private:
     void onHide(platform::Phase phase) override {
         if (phase == platform::Phase::will && params().onClose) params().onClose();
         ScreenBase& screen = below();
-        if (params().value.trigger) {
-            if (phase == platform::Phase::did) screen.showEvent();
-            return;
-        }
         // An overlay that has opened meanwhile keeps its dim.
         screen.after(kBlockerRelease, [&screen] {
             if (screen.scenes().overlay() == nullptr) screen.blockContext().release();

@@ -12,8 +12,8 @@ class App;
 
 /// `app.showOverlay(popupInfo, {.value = event.panel, .option = event.option})`
 ///
-/// The overlay leaves the screen's blocker as it finds it. When it closes, a panel with `trigger` calls the screen's
-/// `showEvent`; any other releases the blocker a moment later.
+/// The overlay leaves the screen's blocker as it finds it, and releases it a moment after closing. A panel's
+/// `trigger` is for the rules, which hear of the closing through `onClose`.
 struct InfoParams {
     InfoPanel value;
     InfoExtras option;

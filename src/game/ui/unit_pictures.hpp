@@ -11,7 +11,7 @@
 namespace tarkon {
 class App;
 struct Battle;
-}
+}  // namespace tarkon
 
 /// How a unit type looks and what it is called in the army of a nation.
 namespace tarkon::UI {

@@ -93,7 +93,8 @@ private:
     /// overlay's place meanwhile.
     void buy(GeneralPurchase art, const std::string& transaction) {
         const auto [generalId, unitId] = params();
-        const std::function<void(const AddAttributes&)> redraw = guard([this](const AddAttributes& added) { reload(added); });
+        const std::function<void(const AddAttributes&)> redraw =
+            guard([this](const AddAttributes& added) { reload(added); });
         const auto onAnswer = [&screen = screen(), art, transaction, unitId = unitId, redraw,
                                oldCoins = app.playerData.basic.coins](const api::GeneralAnswer& answer) {
             const int newCoins = screen.app.playerData.basic.coins;

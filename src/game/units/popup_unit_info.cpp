@@ -32,7 +32,8 @@ unitHelper::StatTexts liveStatsOf(const App& app, const Battle& battle, const Un
 
     const std::vector<int>& rings = unit.attackRadius;
     const bool ranged = type.attackRadius.size() > 1 && !rings.empty();
-    const int sight = unit.visibilityRange > 0 ? unit.visibilityRange : visibilityRangeOf(battle.catalogue.unitSpecs, type);
+    const int sight =
+        unit.visibilityRange > 0 ? unit.visibilityRange : visibilityRangeOf(battle.catalogue.unitSpecs, type);
 
     unitHelper::StatTexts texts = unitHelper::statTextsOf(app, adjusted, bonus);
     texts.hp = fmt::format("{} / {}", unit.hp, unit.hpOld);

@@ -42,8 +42,8 @@ void EnemyTurnBanner::followPhase() {
     nation_.clear();
     unit_.clear();
     band_.cancelTransitions();
-    band_.to({.time = raised_ ? kRiseTime : kSinkTime,
-              .y = screen_.stage().height() + (raised_ ? -kHeight : kOutOfSight)});
+    band_.to(
+        {.time = raised_ ? kRiseTime : kSinkTime, .y = screen_.stage().height() + (raised_ ? -kHeight : kOutOfSight)});
 }
 
 void EnemyTurnBanner::KIshowEnemyTurn(NationId nation) const {

@@ -180,11 +180,12 @@ void FieldMenu::previewAtFirstSight(const UnitRecord& unit) const {
                                .image = UI::unitSheet(battle.catalogue, unit.owner),
                                .width = 80,
                                .height = 80};
-    showPopup(battle,
-              {.value = {.text = app.loca(fmt::format("unit_desc.{}", type.origin)),
-                         .headline = fmt::format("{} - {}", app.loca("unit_preview"), name),
-                         .fontSize = app.settings.FONTSIZE - 1},
-               .option = {.backgroundShadow = true, .blockBackground = true, .picture = picture, .infoPicInside = true}});
+    showPopup(
+        battle,
+        {.value = {.text = app.loca(fmt::format("unit_desc.{}", type.origin)),
+                   .headline = fmt::format("{} - {}", app.loca("unit_preview"), name),
+                   .fontSize = app.settings.FONTSIZE - 1},
+         .option = {.backgroundShadow = true, .blockBackground = true, .picture = picture, .infoPicInside = true}});
     app.skyHelper.updateUser();
 }
 

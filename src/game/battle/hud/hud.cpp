@@ -77,14 +77,15 @@ Point Hud::placeOf(Currency currency) {
 void Hud::drawResourceBar() {
     const Settings& settings = screen_.app.settings;
     resourceBar_ = bar_.newGroup();
-    resourceBar_.newImage({.file = "assets/UI/ui_ressources_bar.png", .size = kResourceBar, .anchor = anchor::kTopLeft});
+    resourceBar_.newImage(
+        {.file = "assets/UI/ui_ressources_bar.png", .size = kResourceBar, .anchor = anchor::kTopLeft});
     for (const Currency currency : kCurrencies) {
-        counters_.at(static_cast<std::size_t>(currency)) =
-            UI::createLabel(resourceBar_, {.at = {counterLeft(currency), kMiddle},
-                                           .width = kCounterWidth,
-                                           .align = Align::left,
-                                           .fontSize = std::ceil(settings.FONTSIZE * buttonScaleFactor(settings.DEVICE)),
-                                           .name = std::string(wordOf(currency))});
+        counters_.at(static_cast<std::size_t>(currency)) = UI::createLabel(
+            resourceBar_, {.at = {counterLeft(currency), kMiddle},
+                           .width = kCounterWidth,
+                           .align = Align::left,
+                           .fontSize = std::ceil(settings.FONTSIZE * buttonScaleFactor(settings.DEVICE)),
+                           .name = std::string(wordOf(currency))});
     }
 }
 

@@ -42,9 +42,9 @@ void HudTourGuide::showStop(HudTour stop) {
     switch (stop) {
         case HudTour::ressource:
             lift(hud_.resourceBar());
-            for (const auto& [currency, key] : {std::pair{Currency::gold, "ressource_gold"},
-                                                std::pair{Currency::material, "ressource_metal"},
-                                                std::pair{Currency::supply, "ressource_supply"}}) {
+            for (const auto& [currency, key] :
+                 {std::pair{Currency::gold, "ressource_gold"}, std::pair{Currency::material, "ressource_metal"},
+                  std::pair{Currency::supply, "ressource_supply"}}) {
                 label(key, {Hud::placeOf(currency).x, kLabelLine}, 54, Align::center);
             }
             break;
@@ -75,7 +75,8 @@ void HudTourGuide::end() {
 
 void HudTourGuide::pointAt(const Object& object) {
     pulsing_ = object;
-    object.to({.time = 2000, .alpha = 0.3, .easing = platform::Easing::continuousLoop, .iterations = platform::kForever});
+    object.to(
+        {.time = 2000, .alpha = 0.3, .easing = platform::Easing::continuousLoop, .iterations = platform::kForever});
 }
 
 void HudTourGuide::lift(const Group& part) {

@@ -90,10 +90,11 @@ private:
                              .at = at,
                              .size = Size{kLevelSize, kLevelSize}});
         for (const Currency currency : kCurrencies) {
-            UI::createLabel(box_.layer, {.text = fmt::format("{:+}", income[currency]),
-                                         .at = at + rowOf(currency),
-                                         .fontSize = 10,
-                                         .color = income[currency] > present[currency] ? theme::kBetter : theme::kText});
+            UI::createLabel(box_.layer,
+                            {.text = fmt::format("{:+}", income[currency]),
+                             .at = at + rowOf(currency),
+                             .fontSize = 10,
+                             .color = income[currency] > present[currency] ? theme::kBetter : theme::kText});
         }
     }
 

@@ -28,9 +28,7 @@ void TurnFlow::play(const Cue& cue) {
 }
 
 void TurnFlow::openPopup(const Popup& popup) const {
-    InfoPanel panel = popup.value;
-    panel.trigger = false;  // The rules follow it themselves.
-    screen_.app.showOverlay(popupInfo, {.value = std::move(panel),
+    screen_.app.showOverlay(popupInfo, {.value = popup.value,
                                         .option = popup.option,
                                         .onClose = [&battle = screen_.battle()] { closePopup(battle); }});
 }
