@@ -78,6 +78,21 @@ TEST(NodeGraph, TheFilterFindsResultsByNationAndTheLastNodeOfTheMap) {
     EXPECT_FALSE(none.node || none.config);
 }
 
+TEST(Results, LockCountAndFindTheLastOfACampaign) {
+    const ProgressList results = {
+        {"tutorial", "spain_1", 14, 3}, {"poland", "polen_1", 2, 5}, {"tutorial", "spain_2", 14, 1}, {"", "", 0, 4}};
+    EXPECT_FALSE(checkScenario("", {})) << "no map locks nothing";
+    EXPECT_TRUE(checkScenario("polen_2", {}));
+    EXPECT_TRUE(checkScenario("polen_2", results));
+    EXPECT_FALSE(checkScenario("spain_2", results));
+
+    EXPECT_EQ(countScenarioStars("tutorial", results), 4);
+    EXPECT_EQ(countScenarioStars("africa", results), 0);
+
+    EXPECT_EQ(getTutorialStep("tutorial", results), results[2]);
+    EXPECT_EQ(getTutorialStep("africa", results), std::nullopt);
+}
+
 TEST(NodeGraph, AConquestCardNeedsItsMapAndItsStars) {
     GameEventTable card{.config = {.unlockMap = "polen_1", .campaignName = "poland"},
                         .node = {{.mapMinimumStars = 10}}};
