@@ -45,15 +45,17 @@ TEST(Login, TheFirstStartMakesAnAccountOnTheGamesOwnServerAndTheSecondFindsIt) {
 }
 
 TEST(Login, TheIntroShowsItsProgress) {
-    Playthrough game({.stayOnIntro = true});
-    game.advance(100);
-    game.picture("intro_logo");
-    ASSERT_TRUE(game.waitFor("Login user succsess ..."));
-    ASSERT_TRUE(game.waitFor("Start game ..."));
-    EXPECT_EQ(game.stage.scenes().current()->view().find("progressCover").width(), 0);
-    game.picture("intro");
-    ASSERT_TRUE(game.reach(viewWelcome));
-    EXPECT_THAT(game.server().sql("SELECT times_opened FROM account"), ElementsAre("1"));
+    for (const platform::PixelSize pixels : {kWideScreen, kNarrowScreen}) {
+        Playthrough game({.pixels = pixels, .stayOnIntro = true});
+        game.advance(100);
+        game.picture("intro_logo");
+        ASSERT_TRUE(game.waitFor("Login user succsess ..."));
+        ASSERT_TRUE(game.waitFor("Start game ..."));
+        EXPECT_EQ(game.stage.scenes().current()->view().find("progressCover").width(), 0);
+        game.picture("intro");
+        ASSERT_TRUE(game.reach(viewWelcome));
+        EXPECT_THAT(game.server().sql("SELECT times_opened FROM account"), ElementsAre("1"));
+    }
 }
 
 TEST(Login, AMissingProfileAndAnUnknownAccountAreMadeAnew) {
@@ -122,14 +124,16 @@ TEST(Login, ANewProfileKeepsTheDevicesLanguageAndALaterOneRules) {
 }
 
 TEST(Login, ABlockedAccountGetsANoticeAndGoesNoFurther) {
-    Playthrough game({.settings = R"("links": {"supportMail": "help@tarkon.invalid"})"});
-    game.server().sql("UPDATE user_data SET user_blocked = 1");
-    game.restart();
-    game.advance(10'000);
-    EXPECT_EQ(game.screenName(), "viewIntro");
-    EXPECT_TRUE(game.seesText("help@tarkon.invalid\nGame ID: " + game.app().session.USERID.substr(0, 8)));
-    EXPECT_TRUE(game.playerData().userGeneral.empty());
-    game.picture("blocked");
+    for (const platform::PixelSize pixels : {kWideScreen, kNarrowScreen}) {
+        Playthrough game({.pixels = pixels, .settings = R"("links": {"supportMail": "help@tarkon.invalid"})"});
+        game.server().sql("UPDATE user_data SET user_blocked = 1");
+        game.restart();
+        game.advance(10'000);
+        EXPECT_EQ(game.screenName(), "viewIntro");
+        EXPECT_TRUE(game.seesText("help@tarkon.invalid\nGame ID: " + game.app().session.USERID.substr(0, 8)));
+        EXPECT_TRUE(game.playerData().userGeneral.empty());
+        game.picture("blocked");
+    }
 }
 
 TEST(Login, OnlyANewerServerCallsForAnUpdate) {

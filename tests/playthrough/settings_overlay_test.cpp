@@ -233,6 +233,11 @@ TEST(SettingsOverlay, FitsEveryLanguageAndScreen) {
             game.picture("settings_language");
             openSlots(game, "setupLoadGame_key");
             game.picture("slots");
+            game.playerData().gameReviewMode = true;
+            game.open(popupSetup);
+            game.tap("gameId");
+            game.picture("settings_review_panel");
+            game.playerData().gameReviewMode = false;
         }
         game.app().settings.DEBUG = DebugLevel::allMission;
         game.app().settings.links.twitter = "https://one.invalid/";

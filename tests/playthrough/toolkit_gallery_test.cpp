@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/ad_helper.hpp"
 #include "game/app/screen.hpp"
 #include "game/ui/background.hpp"
 #include "game/ui/celebration.hpp"
@@ -202,6 +203,20 @@ TEST_P(ToolkitGallery, Generals) {
     picture("general_page");
 }
 
+TEST_P(ToolkitGallery, NoticeAndVideo) {
+    poster();
+    UI::showNotice(game.stage, app.loca("notice_account_not_stored"));
+    game.advance(500);
+    game.picture("toolkit_notice");
+
+    bool offered = false;
+    app.adHelper.initButton({game.stage.top(), [&offered] { offered = true; }, [] {}});
+    app.adHelper.startVelmoInit({});
+    ASSERT_TRUE(game.advanceUntil([&offered] { return offered; }, 1000));
+    app.adHelper.showRewardedVideo();
+    picture("video");
+}
+
 TEST_P(ToolkitGallery, StatBlocks) {
     using enum unitHelper::VisualSetting;
     const UI::PopupBox box = UI::showPopupBox(
@@ -214,8 +229,9 @@ TEST_P(ToolkitGallery, StatBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ToolkitGallery,
-                         testing::Values(Look{Language::english, kWideScreen}, Look{Language::german, kNarrowScreen},
-                                         Look{Language::french, kWideScreen}));
+                         testing::Values(Look{Language::english, kWideScreen}, Look{Language::english, kNarrowScreen},
+                                         Look{Language::german, kWideScreen}, Look{Language::german, kNarrowScreen},
+                                         Look{Language::french, kWideScreen}, Look{Language::french, kNarrowScreen}));
 
 }  // namespace
 }  // namespace tarkon::test

@@ -13,6 +13,7 @@ constexpr double kMegabyte = 1024 * 1024;
 constexpr double kUnitListHeight = 200;
 constexpr double kUnitListDim = 0.2;
 constexpr double kLineHeight = 8;
+constexpr double kBesideVersion = 40;
 
 void warn(platform::Stage& stage, const char* header, std::string_view place) {
     UI::showInfoTooltip(
@@ -30,14 +31,15 @@ std::string checkMemory(const platform::Stage& stage) {
 }
 
 void showFrameRate(platform::Stage& stage) {
-    const auto line = [&stage](std::string text, double above) {
+    const auto line = [&stage](std::string text, Point fromCorner) {
         return stage.top().newText({.text = std::move(text),
-                                    .at = {stage.width() - 3, stage.height() - above},
+                                    .at = Point{stage.width(), stage.height()} - fromCorner,
                                     .fontSize = 5,
                                     .anchor = anchor::kBottomRight});
     };
-    const Text memory = line(checkMemory(stage), 8);
-    const Text frameRate = line("FPS: 00.0", 1);
+    const Text memory = line(checkMemory(stage), {3, 8});
+    // Beside the version label of the menus, which takes the corner itself.
+    const Text frameRate = line("FPS: 00.0", {kBesideVersion, 1});
     frameRate.onFrame([&stage, memory, frameRate, frames = 0, time = Millis()](Millis elapsed) mutable {
         time += elapsed;
         if (++frames < kFramesPerReading) return;

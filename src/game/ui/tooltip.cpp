@@ -8,7 +8,6 @@ namespace tarkon::UI {
 namespace {
 
 constexpr double kPadding = 5;
-constexpr double kHeaderGap = 2;
 constexpr Millis kTooltipStay = 1500;
 constexpr Millis kNoticeStay = 4000;
 constexpr Millis kFadeOut = 500;
@@ -44,7 +43,8 @@ Group showInfoTooltip(const Group& container, const TooltipOptions& options) {
                                 .color = theme::kHeadline});
     }
     createParagraph(texts, {.text = options.text,
-                            .at = {0, options.header.empty() ? 0 : texts.height() + kHeaderGap},
+                            // An empty line below the header.
+                            .at = {0, options.header.empty() ? 0 : texts.height() + options.fontSize},
                             .width = options.width,
                             .fontSize = options.fontSize,
                             .color = options.fontColor});
