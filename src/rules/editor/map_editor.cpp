@@ -148,6 +148,7 @@ void deleteUnit(Battle& battle, UnitId id) {
     if (!unit) return;
     takeOffMap(battle, **unit);
     (*unit)->status.state = UnitState::dead;
+    (*unit)->general = 0;  // Free for another unit.
 }
 
 void levelUpUnit(Battle& battle, UnitId id) {

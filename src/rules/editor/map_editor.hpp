@@ -48,7 +48,7 @@ void paintOwner(Battle& battle, Cell cell, int radius, NationId owner);
 /// A new unit of a base type under the next id, ready for the scenario: it may move and attack at once.
 Result<UnitId> placeUnit(Battle& battle, Cell cell, ArtId artId, NationId owner);
 
-/// The unit leaves the map for good. Its id is not given out again.
+/// The unit leaves the map for good, and its general is free. Its id is not given out again.
 void deleteUnit(Battle& battle, UnitId id);
 void levelUpUnit(Battle& battle, UnitId id);
 void levelDownUnit(Battle& battle, UnitId id);
