@@ -22,6 +22,7 @@
 #include "game/online/sky_helper.hpp"
 #include "platform/services/native.hpp"
 #include "profile/player_data.hpp"
+#include "rules/editor/map_editor.hpp"
 #include "rules/state/tables.hpp"
 #include "scenario/saved_games.hpp"
 
@@ -122,6 +123,7 @@ public:
     Backend backend;
     SkyHelper skyHelper;
     Watchdog watchdog;
+    mapGeneratorHelper::EditorState mapGenerator;  ///< What the map editor paints, from one battle to the next.
 
 private:
     struct Content;

@@ -5,6 +5,7 @@
 
 #include "base/log.hpp"
 #include "game/battle/hud/hud.hpp"
+#include "game/editor/map_generator.hpp"
 
 namespace tarkon {
 namespace {
@@ -70,6 +71,7 @@ void MapView::create() {
 /// The parts of the screen beside the map.
 void MapView::attachObservers() {
     attachInterface(*this);
+    if (battle_->settings.MAPGENERATOR) attach<MapGenerator>();
 }
 
 Result<> MapView::load() {

@@ -1,0 +1,197 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/json.hpp"
+#include "rules/editor/map_scenario.hpp"
+#include "support/battle_play.hpp"
+#include "support/temp_folder.hpp"
+
+namespace tarkon::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const fs::path kRepository = fs::path(TARKON_SCENARIO_FIXTURE).parent_path().parent_path().parent_path();
+
+constexpr Cell kOwners{11, 13};
+constexpr Cell kForest{6, 3};
+constexpr Cell kTank{3, 11};
+constexpr Cell kTown{4, 13};
+constexpr NationId kPlayer = 2;
+constexpr ArtId kLightTank = 12;
+
+class MapEditor : public ::testing::Test {
+protected:
+    MapEditor() : game("") {
+        game.app().settings.MAPGENERATOR = true;
+        game.enter("test_1");
+        game.readPopups();
+    }
+
+    void show(std::string_view name) {
+        game.advance(400);
+        // The map's names at the screen's edge are cut, as they are in play; the editor's texts are checked by eye.
+        game.screenshot(fmt::format("editor_{}", name));
+    }
+
+    void switchTo(mapGeneratorHelper::EditorMode mode) {
+        for (int tap = 0; tap < 6 && game.app().mapGenerator.state != mode; ++tap) game.tap("editorMode");
+        ASSERT_EQ(game.app().mapGenerator.state, mode);
+    }
+
+    void typeInto(std::string_view field, std::string_view text) {
+        game.tap(field);
+        game.type(text);
+    }
+
+    BattlePlay game;
+};
+
+/// Runs a program of the build or the repository, and gives its exit code.
+int run(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+/// A copy of the built resources in which the content is a copy too, with tarkon-sim beside it.
+fs::path contentCopy(const fs::path& root) {
+    const fs::path bin = files::programFolder();
+    const fs::path resources = bin.parent_path() / "resources";
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "resources");
+    fs::copy_file(bin / "tarkon-sim", root / "bin" / "tarkon-sim");
+    for (const fs::directory_entry& entry : fs::directory_iterator(resources)) {
+        if (entry.path().filename() != "content") {
+            fs::create_symlink(fs::absolute(entry.path()), root / "resources" / entry.path().filename());
+        }
+    }
+    fs::copy(kRepository / "content", root / "resources" / "content", fs::copy_options::recursive);
+    return root / "resources" / "content";
+}
+
+TEST_F(MapEditor, PaintsAMapAndWritesItForItsScenario) {
+    EXPECT_FALSE(game.sees("sandglas"));
+    show("column");
+
+    game.tap("editorNation");
+    show("nation_picker");
+    game.tap("editorRange1");
+    game.tap("editorNation");
+    game.tap(fmt::format("{} ( {})", game.app().catalogue.nation.at(kPlayer).name, kPlayer));
+    switchTo(mapGeneratorHelper::EditorMode::setNation);
+    game.tapCell(kOwners);
+    for (const Cell cell : {Cell{10, 12}, Cell{12, 14}}) EXPECT_EQ(game.battle().MapData[cell].owner, kPlayer);
+    show("owners");
+
+    switchTo(mapGeneratorHelper::EditorMode::setTile);
+    game.tap("editorNation");
+    game.tap("editorRange0");
+    game.tap("editorTile");
+    show("terrain_picker");
+    game.tap("Forest ( forest)");
+    game.tapCell(kForest);
+    EXPECT_EQ(game.battle().MapData[kForest].geography, 5);
+
+    game.tap("editorBasic");
+    show("basic_picker");
+    game.tap("close");
+
+    // The tank of general 2 gives way to a new one, which takes its general.
+    switchTo(mapGeneratorHelper::EditorMode::setUnit);
+    game.tapUnit(6);
+    show("unit_menu");
+    game.tap("editorDeleteUnit");
+    EXPECT_EQ(game.battle().unitAt(kTank), nullptr);
+    game.tap("editorUnit");
+    show("unit_picker");
+    game.tap("close");
+    game.app().mapGenerator.choosenUnit = kLightTank;
+    game.tapCell(kTank);
+    const UnitRecord* tank = game.battle().unitAt(kTank);
+    ASSERT_NE(tank, nullptr);
+    const UnitId tankId = tank->unitId;
+    EXPECT_EQ(tankId, 21);
+
+    game.tapCell(kTank);
+    typeInto("editorGuardX", "5");
+    typeInto("editorGuardY", "11");
+    game.tap("editorGuard");
+    EXPECT_EQ(game.unit(tankId).order.art, OrderArt::guard);
+    EXPECT_EQ(game.unit(tankId).order.target, (Cell{5, 11}));
+    typeInto("editorMoveX", "x");
+    typeInto("editorMoveY", "1");
+    game.tap("editorMove");
+    EXPECT_EQ(game.unit(tankId).order.art, OrderArt::guard);
+    game.tap("editorAddGeneral");
+    ASSERT_TRUE(game.reach(popupAddGeneral));
+    game.tapText("addGeneral_button_key");
+    EXPECT_EQ(game.unit(tankId).general, 2);
+    game.advance(500);
+    game.tap("close");
+
+    // Neutral owners take no units.
+    game.tap("editorNation");
+    game.tapText("editor_neutral_end");
+    game.tapCell({4, 12});
+    EXPECT_EQ(game.battle().unitAt({4, 12}), nullptr);
+    game.tap("editorNation");
+    game.tap(fmt::format("{} ( {})", game.app().catalogue.nation.at(kPlayer).name, kPlayer));
+
+    switchTo(mapGeneratorHelper::EditorMode::setBuilding);
+    game.tap("editorBuilding");
+    show("building_picker");
+    game.tap(fmt::format("{} ( 4)", game.loca("editor_building")));
+    game.tapCell(kTown);
+    EXPECT_EQ(game.battle().MapData[kTown].building.id, 4);
+    game.tapCell(kTown);
+    show("building_menu");
+    game.tap("editorFlag0");
+    game.tapCell(kTown);
+    typeInto("editorBuildingName", "Nakel");
+    game.press("enter");
+    EXPECT_EQ(game.battle().MapData[kTown].building.text, "Nakel");
+    EXPECT_EQ(game.battle().MapData[kTown].building.target, BuildingTarget::marked);
+
+    game.tap("editorMap");
+    show("map_menu");
+    typeInto("editorWidth", "22");
+    typeInto("editorHeight", "16");
+    game.tap("editorDimension");
+    EXPECT_EQ(game.battle().data.config.mapSizeX, 21);
+    EXPECT_EQ(game.battle().MapData.size(), 22 * 16);
+    EXPECT_EQ(game.battle().MapData[kTank].unit, tankId);
+    show("widened");
+
+    game.tap("editorSave");
+    EXPECT_TRUE(game.sees(game.loca("editor_saved")));
+    show("saved");
+    game.tap(game.loca("editor_saved"));
+    game.tap("editorShow");
+
+    // Merged into its scenario, the painted map passes the content check and holds what was painted.
+    TempFolder folder;
+    const fs::path content = contentCopy(folder.path() / "build");
+    const fs::path scenario = content / "scenario" / "test_1.json";
+    ASSERT_EQ(run(fmt::format("python3 '{}' '{}' '{}'", (kRepository / "tools/editor/merge_map.py").string(),
+                              (game.documents() / "mapScenario.json").string(), scenario.string())),
+              0);
+    ASSERT_EQ(
+        run(fmt::format("'{}' check > '{}' 2>&1", (content.parent_path().parent_path() / "bin/tarkon-sim").string(),
+                        (folder.path() / "check.txt").string())),
+        0)
+        << std::ifstream(folder.path() / "check.txt").rdbuf();
+
+    std::ifstream merged(scenario);
+    const std::string text{std::istreambuf_iterator<char>(merged), {}};
+    EXPECT_THAT(text, HasSubstr("\"mapSizeX\": 21"));
+    EXPECT_THAT(text, HasSubstr("\"21  3,11  12  general=2  guard@5,11\""));
+    EXPECT_THAT(text, HasSubstr("\"4,13  4  'Nakel'  target\""));
+    EXPECT_THAT(text, ::testing::Not(HasSubstr("\"6   3,11")));
+}
+
+}  // namespace
+}  // namespace tarkon::test
