@@ -263,6 +263,21 @@ TEST_F(Drawing, OfACachedGroupFollowsEveryChangeInside) {
     }
 }
 
+TEST_F(Drawing, PaintsNothingOfWhatLiesOutsideTheView) {
+    const Group beyond = layer.newGroup({.at = {-1000, 0}});
+    for (int index = 0; index < 400; ++index) {
+        const Group cell = beyond.newGroup({.at = {index % 20 * 24.0, index / 20 * 16.0}});
+        cell.newText({.text = std::to_string(index)});
+        cell.newImage({.file = "sheet.png", .frame = 1 + index % 4, .size = Size{20 + index % 7, 14}});
+    }
+    const std::size_t empty = stage.textureMemory();
+    std::ignore = stage.capture();
+    EXPECT_EQ(stage.textureMemory(), empty);
+    beyond.setX(0);
+    std::ignore = stage.capture();
+    EXPECT_GT(stage.textureMemory(), empty);
+}
+
 TEST_F(Drawing, ShowsOneOfEverything) {
     drawSampler();
     driver.advance(2000);

@@ -14,6 +14,14 @@ using Environment = std::function<std::string(const char* name)>;
 
 std::string processEnvironment(const char* name);
 
+/// The margins of the screen that a notch or a rounded corner may hide, in units of the content area.
+struct SafeArea {
+    double top = 0;
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+};
+
 /// What the game knows of the machine. The defaults describe a plain English desktop, for tests.
 struct SystemInfo {
     std::string platform = "linux";
@@ -23,6 +31,7 @@ struct SystemInfo {
     std::string environment = "device";         ///< Never "simulator".
     std::string targetAppStore = "none";
     std::optional<double> diagonalInches;  ///< Only handheld devices report one.
+    SafeArea safeArea;                     ///< A desktop window hides nothing.
 
     std::string locale = "en";  ///< The player's preferred language, with its region if any: "de" or "de_AT".
     std::string language = "en";
