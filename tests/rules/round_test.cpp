@@ -75,6 +75,21 @@ TEST(Rounds, PayBuildingsPickUpsAndEvenFallenGenerals) {
     EXPECT_FALSE(skirmish.unit(3).move);
 }
 
+TEST(Rounds, TheComputerTriesTheFirstMoveOfAUnitWithoutOrdersTwice) {
+    Skirmish skirmish(9, 1);
+    skirmish.add(kInfantry, kPlayer, {1, 1});
+    for (const Cell cell : {Cell{6, 1}, Cell{8, 1}}) skirmish.add(kInfantry, kEnemy, cell).immobile = true;
+    skirmish.record.unitData.at(3).order = {.art = OrderArt::guard, .target = Cell{8, 1}};
+    skirmish.start();
+    skirmish.cues.clear();
+    nextTurn(*skirmish.battle);
+    skirmish.battle->clock.drain();
+
+    std::map<UnitId, int> steps;
+    for (const auto& acting : skirmish.played<cue::ActingUnit>()) ++steps[acting.unit];
+    EXPECT_EQ(steps, (std::map<UnitId, int>{{2, 6}, {3, 5}}));
+}
+
 TEST(Rounds, PastTheLastTurnNobodyPlaysOrIsPaid) {
     Skirmish skirmish = endlessBattle({". . . ."});
     skirmish.record.config.turn = 20;
