@@ -139,7 +139,11 @@ TEST(NextUnit, VisitsThoseThatCanActAndStartsOver) {
 }
 
 TEST(FieldOffers, ListWhatTheCellAllows) {
-    Skirmish skirmish({". . . . . . r"});
+    Skirmish skirmish({". . . . . . r ."});
+    BuildingType& site = skirmish.catalogue.ressources.at(18);
+    site.transportPlane = false;
+    site.deploy = true;
+    skirmish.build(18, kPlayer, {8, 1});
     skirmish.build(3, kPlayer, {1, 1});
     skirmish.build(3, kPlayer, {2, 1}).recruit = false;
     skirmish.build(17, kPlayer, {3, 1});
@@ -157,6 +161,8 @@ TEST(FieldOffers, ListWhatTheCellAllows) {
     EXPECT_THAT(fieldOffer(battle, {4, 1}).actions, ElementsAre(info, lorry, repair));
     EXPECT_THAT(fieldOffer(battle, {5, 1}).actions, ElementsAre(info));
     EXPECT_THAT(fieldOffer(battle, {7, 1}).actions, ElementsAre(info, lorry, construct));
+    EXPECT_THAT(fieldOffer(battle, {8, 1}).actions, ElementsAre(upgrade));  // a site without a runway
+    EXPECT_EQ(fieldOffer(battle, {8, 1}).deploy, BuildList::deployAirfield);
 
     skirmish.unit(4).fuel.current = battle.spec(kLightTank).fuel.store - 7;
     battle.nation(kPlayer).stock.supply = 5;
