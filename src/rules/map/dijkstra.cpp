@@ -257,6 +257,9 @@ private:
         if (to.blocked()) return;
         const Node& origin = node(from.key);
         Node step{.search = work_.search, .moveCost = stepCost(to), .fromNode = from.key};
+        // What follows cannot make the step cheaper, and only a unit on the cell can make it matter otherwise.
+        const bool cheaperThere = isRecorded(to.key) && node(to.key).pointCost <= origin.pointCost + step.moveCost;
+        if (cheaperThere && to.unit == 0 && !origin.flags.transportPlane) return;
         if (!mayEnter(from, origin.flags, to, step) || step.moveCost > budget_) return;
         if (to.unit != 0 && (isBarredByUnit(to) || isTurnedAsideByOrder(from, to))) return;
 
