@@ -52,6 +52,18 @@ TEST(Healing, DependsOnRestAndOnTheBuilding) {
     }
 }
 
+TEST(GameSpeed, ScalesTheTimesOfTheSideThatActs) {
+    Skirmish skirmish(1, 1);
+    Battle& battle = skirmish.start();
+    const std::pair<int, Millis> steps[] = {{0, 1200}, {1, 600}, {2, 300}, {3, 150}, {4, 0}, {5, 1200}, {-1, 1200}};
+    for (const auto& [step, time] : steps) {
+        battle.settings.playerSpeed = step;
+        battle.settings.globalSpeed = 0;
+        EXPECT_EQ(battle.getGameSpeed(1200, kPlayer), time) << step;
+        EXPECT_EQ(battle.getGameSpeed(1200, kEnemy), 1200) << step;
+    }
+}
+
 TEST(Rounds, PayBuildingsPickUpsAndEvenFallenGenerals) {
     Skirmish skirmish = endlessBattle({". . . . . ~ . ."});
     skirmish.catalogue.ressources.at(3).prod = {10, 2, 1};
