@@ -156,7 +156,7 @@ std::string digestAfterTenRounds(std::uint64_t seed, bool reloading) {
 /// enter the new ones in the same commit.
 TEST(OpponentBattles, GoAsTheyAlwaysHave) {
     const std::pair<std::uint64_t, const char*> digests[] = {
-        {1, "4ec7ca73d1cda9af"}, {2, "59abe9cb678eba86"}, {3, "a39b08c6d847a2b3"}};
+        {1, "cc0d4b05ec801174"}, {2, "41045aa57e091358"}, {3, "a39b08c6d847a2b3"}};
     for (const auto& [seed, digest] : digests) EXPECT_EQ(digestAfterTenRounds(seed, false), digest) << "seed " << seed;
 }
 

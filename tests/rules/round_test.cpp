@@ -52,6 +52,18 @@ TEST(Healing, DependsOnRestAndOnTheBuilding) {
     }
 }
 
+TEST(GameSpeed, ScalesTheTimesOfTheSideThatActs) {
+    Skirmish skirmish(1, 1);
+    Battle& battle = skirmish.start();
+    const std::pair<int, Millis> steps[] = {{0, 1200}, {1, 600}, {2, 300}, {3, 150}, {4, 0}, {5, 1200}, {-1, 1200}};
+    for (const auto& [step, time] : steps) {
+        battle.settings.playerSpeed = step;
+        battle.settings.globalSpeed = 0;
+        EXPECT_EQ(battle.getGameSpeed(1200, kPlayer), time) << step;
+        EXPECT_EQ(battle.getGameSpeed(1200, kEnemy), 1200) << step;
+    }
+}
+
 TEST(Rounds, PayBuildingsPickUpsAndEvenFallenGenerals) {
     Skirmish skirmish = endlessBattle({". . . . . ~ . ."});
     skirmish.catalogue.ressources.at(3).prod = {10, 2, 1};
@@ -73,6 +85,21 @@ TEST(Rounds, PayBuildingsPickUpsAndEvenFallenGenerals) {
     EXPECT_FALSE((battle.MapData[{2, 1}].building));
     EXPECT_EQ(battle.unitAt({3, 1}), nullptr);
     EXPECT_FALSE(skirmish.unit(3).move);
+}
+
+TEST(Rounds, TheComputerTriesTheFirstMoveOfAUnitWithoutOrdersTwice) {
+    Skirmish skirmish(9, 1);
+    skirmish.add(kInfantry, kPlayer, {1, 1});
+    for (const Cell cell : {Cell{6, 1}, Cell{8, 1}}) skirmish.add(kInfantry, kEnemy, cell).immobile = true;
+    skirmish.record.unitData.at(3).order = {.art = OrderArt::guard, .target = Cell{8, 1}};
+    skirmish.start();
+    skirmish.cues.clear();
+    nextTurn(*skirmish.battle);
+    skirmish.battle->clock.drain();
+
+    std::map<UnitId, int> steps;
+    for (const auto& acting : skirmish.played<cue::ActingUnit>()) ++steps[acting.unit];
+    EXPECT_EQ(steps, (std::map<UnitId, int>{{2, 6}, {3, 5}}));
 }
 
 TEST(Rounds, PastTheLastTurnNobodyPlaysOrIsPaid) {
@@ -124,7 +151,11 @@ TEST(NextUnit, VisitsThoseThatCanActAndStartsOver) {
 }
 
 TEST(FieldOffers, ListWhatTheCellAllows) {
-    Skirmish skirmish({". . . . . . r"});
+    Skirmish skirmish({". . . . . . r ."});
+    BuildingType& site = skirmish.catalogue.ressources.at(18);
+    site.transportPlane = false;
+    site.deploy = true;
+    skirmish.build(18, kPlayer, {8, 1});
     skirmish.build(3, kPlayer, {1, 1});
     skirmish.build(3, kPlayer, {2, 1}).recruit = false;
     skirmish.build(17, kPlayer, {3, 1});
@@ -142,6 +173,8 @@ TEST(FieldOffers, ListWhatTheCellAllows) {
     EXPECT_THAT(fieldOffer(battle, {4, 1}).actions, ElementsAre(info, lorry, repair));
     EXPECT_THAT(fieldOffer(battle, {5, 1}).actions, ElementsAre(info));
     EXPECT_THAT(fieldOffer(battle, {7, 1}).actions, ElementsAre(info, lorry, construct));
+    EXPECT_THAT(fieldOffer(battle, {8, 1}).actions, ElementsAre(upgrade));  // a site without a runway
+    EXPECT_EQ(fieldOffer(battle, {8, 1}).deploy, BuildList::deployAirfield);
 
     skirmish.unit(4).fuel.current = battle.spec(kLightTank).fuel.store - 7;
     battle.nation(kPlayer).stock.supply = 5;

@@ -129,14 +129,15 @@ TEST(Derivation, AChangeOfCarrierDoesNotLiftTheFog) {
 
 TEST(Placement, GivesResearchHonorToThePlayerOnlyAndShipsToThoseAtSea) {
     Skirmish skirmish({". . . ~ ~"});
-    skirmish.setup.settings.research = {{kInfantry, 12}};
+    skirmish.setup.settings.research = {{kInfantry, 12}, {kArmouredCar, 0}};
     Battle& battle = skirmish.start();
     EXPECT_EQ(createNewUnit(battle, {.artId = kInfantry, .cell = {1, 1}, .honor = 3})->honor, 13);
     EXPECT_EQ(createNewUnit(battle, {.artId = kInfantry, .cell = {2, 1}, .owner = kEnemy, .honor = 3})->honor, 4);
     EXPECT_EQ(createNewUnit(battle, {.artId = kInfantry, .cell = {2, 1}}), nullptr);
+    EXPECT_EQ(createNewUnit(battle, {.artId = kArmouredCar, .cell = {3, 1}, .honor = 2})->honor, 2);
 
     const UnitRecord* afloat = createNewUnit(battle, {.artId = kLightTank, .cell = {4, 1}});
-    EXPECT_EQ(afloat->unitId, 3);
+    EXPECT_EQ(afloat->unitId, 4);
     EXPECT_EQ(afloat->transport, unit_type::kShip);
     EXPECT_EQ(afloat->fuel.current, battle.spec(kLightTank).fuel.store);
     EXPECT_FALSE(afloat->move);

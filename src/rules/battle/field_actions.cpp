@@ -19,13 +19,14 @@ void offerOfBuilding(const Battle& battle, const HexField& field, const UnitReco
         offer.actions.push_back(FieldAction::upgrade);
     }
     const bool recruits = field.unit == 0 && building.recruit && building.intact();
-    const auto sell = [&](bool kind, FieldAction action, BuildList deployList) {
-        if (kind && recruits) offer.actions.push_back(action);
+    /// Aircraft are recruited only where they can take off, but deployed on any airfield site.
+    const auto sell = [&](bool kind, FieldAction action, BuildList deployList, bool runway = true) {
+        if (kind && runway && recruits) offer.actions.push_back(action);
         if (kind && type.deploy) offer.deploy = deployList;
     };
     sell(type.recruitSoldier, FieldAction::recruitSoldier, BuildList::deployCity);
     sell(type.recruitTank, FieldAction::recruitTank, BuildList::deployFactory);
-    sell(type.recruitAir && (type.transportPlane || type.deploy), FieldAction::recruitAir, BuildList::deployAirfield);
+    sell(type.recruitAir, FieldAction::recruitAir, BuildList::deployAirfield, type.transportPlane);
     if (type.transportPlane && building.intact() && own != nullptr && battle.ownType(*own).transportOptions.plane) {
         offer.actions.push_back(FieldAction::airlift);
     }

@@ -16,6 +16,7 @@ namespace tarkon {
 namespace {
 
 constexpr Millis kCheckDelay = 500;
+constexpr NationId kLastComputerNation = 35;
 
 void newRound(Battle& battle) {
     battle.play(cue::Sound{"click", battle.player()});
@@ -37,6 +38,7 @@ public:
     void doKITurn(NationId first) {
         for (const NationId id : KIHelper::getActiveKIID(battle_)) {
             const Personality personality = battle_.nation(id).KI;
+            if (id > kLastComputerNation) break;
             if (id < first || personality == Personality::static_) continue;
             nation_ = id;
             units_ = KIHelper::getBasicTurnUnitDataId(battle_, nation_);
@@ -45,7 +47,7 @@ public:
             KIHelper::KIshowEnemyTurn(battle_, nation_);
             battle_.data.config.KI = personality;
             position_ = 0;
-            step_ = 0;
+            beginUnit();
             return act();
         }
         finish();
@@ -57,16 +59,24 @@ private:
         return unit.cell && unit.alive() && unit.owner == nation_;
     }
 
+    /// A unit without a standing order tries its first move twice.
+    void beginUnit() {
+        step_ = 0;
+        repeatFirstMove_ = position_ < units_.size() && battle_.unitData.at(units_[position_]).order.empty();
+    }
+
     void act() {
         while (position_ < units_.size() && (step_ == KIHelper::kStepsPerUnit || !canAct(units_[position_]))) {
             ++position_;
-            step_ = 0;
+            beginUnit();
         }
         if (position_ == units_.size()) {
             KIHelper::KIbuild(battle_, nation_, showTransition_);
             return doKITurn(nation_ + 1);
         }
-        KIHelper::KIBasicUnitMove(battle_, {units_[position_], step_++, showTransition_},
+        const int step = step_;
+        if (step != 1 || !std::exchange(repeatFirstMove_, false)) ++step_;
+        KIHelper::KIBasicUnitMove(battle_, {units_[position_], step, showTransition_},
                                   [self = shared_from_this()](const CallBackResult&) { self->act(); });
     }
 
@@ -85,7 +95,8 @@ private:
     NationId nation_ = 0;
     std::vector<UnitId> units_;
     std::size_t position_ = 0;
-    int step_ = 0;
+    int step_ = 0;  ///< The next step of the acting unit.
+    bool repeatFirstMove_ = false;
 };
 
 void endSharedSight(Battle& battle) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "rules/map/rings.hpp"
 #include "rules/state/bonus.hpp"
@@ -16,11 +17,6 @@ constexpr int kFlyingCost = 3;
 constexpr int kTrainStartCost = 4;
 constexpr int kCostCeiling = 100'000;
 
-constexpr std::array kEvenRowOrder = {Slot::west, Slot::northWest, Slot::northEast,
-                                      Slot::east, Slot::southEast, Slot::southWest};
-constexpr std::array kOddRowOrder = {Slot::west, Slot::northEast, Slot::northWest,
-                                     Slot::east, Slot::southEast, Slot::southWest};
-
 struct Node {
     std::uint32_t search = 0;  ///< The search that recorded it; a node of an earlier one counts as absent.
     int pointCost = 0;
@@ -30,17 +26,66 @@ struct Node {
     bool expanded = false;
 };
 
+/// The cells waiting to be expanded, by their cost: costs are small whole numbers, so a small heap of keys for each is
+/// quicker than one heap of all. A heap may hold keys of cells that have since been reached more cheaply.
+class OpenCells {
+public:
+    void clear() {
+        for (int cost = lowest_; cost <= highest_; ++cost) listOf(cost).clear();
+        lowest_ = std::numeric_limits<int>::max();
+        highest_ = std::numeric_limits<int>::min();
+    }
+
+    void push(int cost, CellKey key) {
+        std::vector<CellKey>& list = listOf(cost);
+        list.push_back(key);
+        std::ranges::push_heap(list, std::greater{});
+        lowest_ = std::min(lowest_, cost);
+        highest_ = std::max(highest_, cost);
+    }
+
+    /// The lowest key of the lowest cost, which is taken out; 0 when there is none.
+    CellKey pop(int& cost) {
+        for (; lowest_ <= highest_; ++lowest_) {
+            std::vector<CellKey>& list = listOf(lowest_);
+            if (list.empty()) continue;
+            std::ranges::pop_heap(list, std::greater{});
+            const CellKey key = list.back();
+            list.pop_back();
+            cost = lowest_;
+            return key;
+        }
+        return 0;
+    }
+
+private:
+    std::vector<CellKey>& listOf(int cost) {
+        std::vector<std::vector<CellKey>>& lists = cost >= 0 ? ahead_ : behind_;
+        const auto index = static_cast<std::size_t>(cost >= 0 ? cost : -1 - cost);
+        if (index >= lists.size()) lists.resize(index + 1);
+        return lists[index];
+    }
+
+    std::vector<std::vector<CellKey>> ahead_;   ///< By cost.
+    std::vector<std::vector<CellKey>> behind_;  ///< By -1 - cost, for abilities that make steps cost less than nothing.
+    int lowest_ = std::numeric_limits<int>::max();
+    int highest_ = std::numeric_limits<int>::min();
+};
+
 /// Kept between searches, so that a short one does not pay for clearing the whole map.
 struct Workspace {
     std::vector<Node> nodes;  ///< By cell key.
     std::vector<CellKey> recorded;
-    std::vector<std::int64_t> open;  ///< A heap of cost and key, packed so that one comparison orders by both.
+    OpenCells open;
     std::uint32_t search = 0;
 };
 
 Workspace& freshWorkspace(const Grid& grid) {
     thread_local Workspace workspace;
-    if (++workspace.search == 0) workspace = {.search = 1};
+    if (++workspace.search == 0) {
+        workspace.nodes.clear();
+        workspace.search = 1;
+    }
     if (std::ssize(workspace.nodes) <= grid.size()) workspace.nodes.resize(static_cast<std::size_t>(grid.size()) + 1);
     workspace.recorded.clear();
     workspace.open.clear();
@@ -132,10 +177,18 @@ private:
     /// The first neighbour not yet expanded that passes the test; those of column 0 and row 0 do not count.
     template <class Test>
     const HexField* firstNeighbour(const HexField& field, Test test) const {
-        for (const Slot slot : (field.cell.y & 1) != 0 ? kOddRowOrder : kEvenRowOrder) {
-            const Cell cell = neighbour(field.cell, slot);
-            if (cell.x <= 0 || cell.y <= 0 || cell.x > grid_.mapSizeX() || cell.y > grid_.mapSizeY()) continue;
-            const CellKey key = grid_.keyOf(cell);
+        // Column and row steps in the order of the slots: W, NW, NE, E, SE, SW on even rows, and W, NE, NW, E, SE, SW
+        // on odd ones.
+        static constexpr std::array<std::array<int, 6>, 2> kColumnSteps = {
+            {{-1, -1, 0, 1, 0, -1}, {-1, 1, 0, 1, 1, 0}}};
+        static constexpr std::array kRowSteps = {0, -1, -1, 0, 1, 1};
+        const auto& columnSteps = kColumnSteps[static_cast<std::size_t>(field.cell.y & 1)];
+        const int columns = grid_.columns();
+        for (std::size_t slot = 0; slot < kRowSteps.size(); ++slot) {
+            const int x = field.cell.x + columnSteps[slot];
+            const int y = field.cell.y + kRowSteps[slot];
+            if (x <= 0 || y <= 0 || x > grid_.mapSizeX() || y > grid_.mapSizeY()) continue;
+            const CellKey key = field.key + kRowSteps[slot] * columns + columnSteps[slot];
             if (isExpanded(key)) continue;
             if (test(grid_.at(key))) return &grid_.at(key);
         }
@@ -183,11 +236,11 @@ private:
     }
 
     const HexField* expandCheapest() {
-        while (!work_.open.empty()) {
-            std::ranges::pop_heap(work_.open, std::greater{});
-            const auto key = static_cast<CellKey>(work_.open.back() & 0xffffffff);
-            work_.open.pop_back();
-            if (std::exchange(node(key).expanded, true)) continue;  // left over from a dearer way
+        int cost = 0;
+        for (CellKey key = work_.open.pop(cost); key != 0; key = work_.open.pop(cost)) {
+            Node& next = node(key);
+            if (next.expanded || next.pointCost != cost) continue;  // left over from a dearer way
+            next.expanded = true;
             return &grid_.at(key);
         }
         return nullptr;
@@ -204,6 +257,9 @@ private:
         if (to.blocked()) return;
         const Node& origin = node(from.key);
         Node step{.search = work_.search, .moveCost = stepCost(to), .fromNode = from.key};
+        // What follows cannot make the step cheaper, and only a unit on the cell can make it matter otherwise.
+        const bool cheaperThere = isRecorded(to.key) && node(to.key).pointCost <= origin.pointCost + step.moveCost;
+        if (cheaperThere && to.unit == 0 && !origin.flags.transportPlane) return;
         if (!mayEnter(from, origin.flags, to, step) || step.moveCost > budget_) return;
         if (to.unit != 0 && (isBarredByUnit(to) || isTurnedAsideByOrder(from, to))) return;
 
@@ -221,8 +277,7 @@ private:
         }
         node(key) = step;
         if (step.pointCost >= kCostCeiling) return;
-        work_.open.push_back(std::int64_t{step.pointCost} * (std::int64_t{1} << 32) + key);
-        std::ranges::push_heap(work_.open, std::greater{});
+        work_.open.push(step.pointCost, key);
     }
 
     [[nodiscard]] int stepCost(const HexField& to) const {

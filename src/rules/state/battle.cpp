@@ -69,8 +69,9 @@ bool Battle::isEnemy(NationId nation, NationId other) const {
 }
 
 Millis Battle::getGameSpeed(Millis gameTime, NationId owner) const {
-    const int step = std::max(0, speedOf(owner));
-    return step >= kInstantSpeed ? 0 : gameTime / (1 << step);
+    const int step = speedOf(owner);
+    if (step == kInstantSpeed) return 0;
+    return step > 0 && step < kInstantSpeed ? gameTime / (1 << step) : gameTime;  // other steps keep the time
 }
 
 void Battle::play(const Cue& cue) const {

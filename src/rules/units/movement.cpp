@@ -66,9 +66,10 @@ public:
         UnitRecord* ambusher = walk(path);
         if (path.empty() && battle_.MapData[target].unit == 0) lastFree_.cell = target;
 
+        if (ambusher != nullptr) moveUnitFogOfWar(battle_, unit_, {.from = lastFree_.cell, .to = lastFree_.cell});
         putOnCell(battle_, unit_, lastFree_.cell);
         playWalk();
-        if (ambusher != nullptr) runInto(*ambusher);
+        if (ambusher != nullptr) showSurprise(battle_, *ambusher, unit_, timeOf(kSurpriseLabel));
         if (!unit_.cell) {
             if (options_.listener) options_.listener();
             return moveDelay_;
@@ -132,12 +133,6 @@ private:
             battle_.settings.playerSpeed != kInstantSpeed) {
             battle_.play(cue::Pan{.cell = end, .delay = moveSpeed_, .duration = moveDelay_});
         }
-    }
-
-    /// The unit looks around only if it lives to do so: nobody would take that sight away again.
-    void runInto(UnitRecord& ambusher) {
-        showSurprise(battle_, ambusher, unit_, timeOf(kSurpriseLabel));
-        if (unit_.cell) moveUnitFogOfWar(battle_, unit_, {.from = *unit_.cell, .to = *unit_.cell});
     }
 
     /// A hidden unit on the cell that was asked for is found just before the walk ends.

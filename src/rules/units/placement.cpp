@@ -16,9 +16,11 @@ constexpr Millis kAppearTime = 250;
 
 int startHonor(const Battle& battle, const NewUnit& option, NationId owner) {
     if (option.honorOverride) return std::clamp(*option.honorOverride, 1, kHighestHonor);
-    const int level = researchLevel(battle.settings.research, option.artId);
-    const bool researched = level > 0 && owner == battle.player() && battle.MapData[option.cell].owner == owner;
-    return researched ? std::clamp(level + option.honor, 1, kHighestHonor) : 1 + option.honor;
+    // A research entry counts even at level 0.
+    const auto research = battle.settings.research.find(option.artId);
+    const bool researched = research != battle.settings.research.end() && owner == battle.player() &&
+                            battle.MapData[option.cell].owner == owner;
+    return researched ? std::clamp(research->second + option.honor, 1, kHighestHonor) : 1 + option.honor;
 }
 
 ArtId startCarrier(const Battle& battle, const NewUnit& option) {
