@@ -173,14 +173,17 @@ TEST_F(SavedGamesTest, AKilledWriterLeavesTheOldOrTheNewSave) {
     ASSERT_TRUE(games.saveGameSlot(1, underWay()));
     ScenarioRecord battle = valueOf(games.loadGameSlot(1));
     Random random(1);
+    int keptOld = 0;
     for (int kill = 0; kill < 200; ++kill) {
         const int newTurn = battle.config.turn + saveUntilKilled(games, battle, random);
         const ScenarioRecord loaded = valueOf(games.loadGameSlot(1));
         ASSERT_THAT(loaded.config.turn, testing::AnyOf(newTurn - 1, newTurn));
+        keptOld += loaded.config.turn == newTurn - 1 ? 1 : 0;
         battle.config.turn = loaded.config.turn;
         ASSERT_EQ(loaded, battle);
         ASSERT_FALSE(valueOf(games.getSaveGames())[1].empty);
     }
+    RecordProperty("killsThatKeptTheOldSave", keptOld);
 }
 
 }  // namespace
