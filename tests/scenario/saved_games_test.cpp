@@ -184,6 +184,12 @@ TEST_F(SavedGamesTest, AKilledWriterLeavesTheOldOrTheNewSave) {
         ASSERT_FALSE(valueOf(games.getSaveGames())[1].empty);
     }
     RecordProperty("killsThatKeptTheOldSave", keptOld);
+
+    // The next save sweeps away what the cut-off ones left.
+    ASSERT_TRUE(games.saveGameSlot(1, battle));
+    for (const auto& entry : std::filesystem::directory_iterator(documentsFolder.path())) {
+        EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+    }
 }
 
 }  // namespace
