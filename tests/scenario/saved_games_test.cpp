@@ -42,6 +42,7 @@ protected:
         record.nations.at(2).colour = {0.2, 0.2, 0.2, 1.1, 1};
         record.nations.at(2).holdings.land = 20;
         record.nations.at(2).lastBuild = {{.turn = 6, .artId = 1, .stock = {1, 2, 3}}};
+        record.generalSpecs.begin()->second.oldHp = 14;
         record.unitData.at(1).cell.reset();
         record.unitData.at(1).status.state = UnitState::dead;
         return record;
