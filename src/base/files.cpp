@@ -11,6 +11,8 @@
 namespace tarkon::files {
 namespace {
 
+constexpr std::string_view kDraftEnding = ".tmp";
+
 class Descriptor {
 public:
     Descriptor(const Path& file, int flags, mode_t mode = 0) : number_(::open(file.c_str(), flags | O_CLOEXEC, mode)) {}
@@ -41,6 +43,11 @@ bool writeAndSync(const Descriptor& target, std::string_view bytes) {
     return ::fsync(target.number()) == 0;
 }
 
+/// Each writing thread has its own, so two writes of one file cannot mix.
+Path draftOf(const Path& file) {
+    return fmt::format("{}.{}{}", file.string(), ::gettid(), kDraftEnding);
+}
+
 }  // namespace
 
 Result<std::string> read(const Path& file) {
@@ -56,7 +63,7 @@ Result<std::string> read(const Path& file) {
 }
 
 Result<> write(const Path& file, std::string_view bytes, Access access) {
-    const Path draft = fmt::format("{}.{}.tmp", file.string(), ::gettid());
+    const Path draft = draftOf(file);
     ::unlink(draft.c_str());
     const Descriptor target(draft, O_WRONLY | O_CREAT | O_EXCL, access == Access::ownerOnly ? 0600 : 0666);
     if (!target.isOpen() || !writeAndSync(target, bytes) || ::rename(draft.c_str(), file.c_str()) != 0) {
@@ -68,6 +75,20 @@ Result<> write(const Path& file, std::string_view bytes, Access access) {
     const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
     if (folder.isOpen()) ::fsync(folder.number());
     return {};
+}
+
+void removeDrafts(const Path& file) {
+    const std::string prefix = file.filename().string() + '.';
+    const auto isDraft = [&prefix](std::string_view name) {
+        if (!name.starts_with(prefix) || !name.ends_with(kDraftEnding)) return false;
+        const std::string_view thread = name.substr(prefix.size(), name.size() - prefix.size() - kDraftEnding.size());
+        return !thread.empty() &&
+               std::ranges::all_of(thread, [](char letter) { return letter >= '0' && letter <= '9'; });
+    };
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        if (isDraft(entry.path().filename().string())) std::filesystem::remove(entry.path(), error);
+    }
 }
 
 Result<Path> setAside(const Path& file) {

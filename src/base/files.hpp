@@ -18,6 +18,9 @@ Result<std::string> read(const Path& file);
 /// bytes.
 [[nodiscard]] Result<> write(const Path& file, std::string_view bytes, Access access = Access::everyone);
 
+/// Deletes what cut-off writes of `file` left behind. Only for a file that no other thread or process is writing.
+void removeDrafts(const Path& file);
+
 /// Renames a damaged file to a free name ending in ".damaged" or ".damaged-N", and returns that.
 Result<Path> setAside(const Path& file);
 

@@ -1,5 +1,7 @@
 #include "base/files.hpp"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.hpp"
@@ -16,6 +18,21 @@ TEST(Files, ReplacesAFileAndReportsAFailedWrite) {
     EXPECT_EQ(status(folder / "secret").permissions(), perms::owner_read | perms::owner_write);
     EXPECT_FALSE(files::write(folder / "missing/file", "text"));
     EXPECT_FALSE(files::read(folder.path()));
+}
+
+TEST(Files, RemovesOnlyTheDraftsOfItsOwnFile) {
+    const test::TempFolder folder;
+    for (const char* name : {"save.json.41.tmp", "save.json.7.tmp", "save.json.x.tmp", "save.json.old.41.tmp",
+                             "save.json", "other.json.41.tmp"}) {
+        ASSERT_TRUE(files::write(folder / name, "text"));
+    }
+    files::removeDrafts(folder / "save.json");
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        left.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(left,
+              (std::set<std::string>{"save.json.x.tmp", "save.json.old.41.tmp", "save.json", "other.json.41.tmp"}));
 }
 
 TEST(Files, SettingAsideKeepsEarlierDamagedFiles) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "base/cipher.hpp"
 #include "base/random.hpp"
 #include "fixture.hpp"
@@ -6,8 +8,11 @@
 namespace tarkon::test {
 namespace {
 
-/// For each of the three kinds of file.
-constexpr int kMutations = 4000;
+/// For each of the three kinds of file. TARKON_MUTATIONS asks for another number, for a longer run by hand.
+const int kMutations = [] {
+    const char* asked = std::getenv("TARKON_MUTATIONS");
+    return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 4000;
+}();
 
 /// Damages a text, the same way in every run.
 class Mutator {
@@ -86,6 +91,8 @@ protected:
     }
 
     void TearDown() override {
+        RecordProperty("accepted", accepted);
+        RecordProperty("refused", refused);
         EXPECT_GT(accepted, kMutations / 20) << "the mutations rarely get past the parser";
         EXPECT_GT(refused, kMutations / 20) << "damage goes unnoticed";
     }

@@ -42,6 +42,7 @@ protected:
         record.nations.at(2).colour = {0.2, 0.2, 0.2, 1.1, 1};
         record.nations.at(2).holdings.land = 20;
         record.nations.at(2).lastBuild = {{.turn = 6, .artId = 1, .stock = {1, 2, 3}}};
+        record.generalSpecs.begin()->second.oldHp = 14;
         record.unitData.at(1).cell.reset();
         record.unitData.at(1).status.state = UnitState::dead;
         return record;
@@ -173,13 +174,22 @@ TEST_F(SavedGamesTest, AKilledWriterLeavesTheOldOrTheNewSave) {
     ASSERT_TRUE(games.saveGameSlot(1, underWay()));
     ScenarioRecord battle = valueOf(games.loadGameSlot(1));
     Random random(1);
+    int keptOld = 0;
     for (int kill = 0; kill < 200; ++kill) {
         const int newTurn = battle.config.turn + saveUntilKilled(games, battle, random);
         const ScenarioRecord loaded = valueOf(games.loadGameSlot(1));
         ASSERT_THAT(loaded.config.turn, testing::AnyOf(newTurn - 1, newTurn));
+        keptOld += loaded.config.turn == newTurn - 1 ? 1 : 0;
         battle.config.turn = loaded.config.turn;
         ASSERT_EQ(loaded, battle);
         ASSERT_FALSE(valueOf(games.getSaveGames())[1].empty);
+    }
+    RecordProperty("killsThatKeptTheOldSave", keptOld);
+
+    // The next save sweeps away what the cut-off ones left.
+    ASSERT_TRUE(games.saveGameSlot(1, battle));
+    for (const auto& entry : std::filesystem::directory_iterator(documentsFolder.path())) {
+        EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
     }
 }
 

@@ -184,6 +184,16 @@ TEST_F(ContentCheck, FindsABrokenModelChain) {
     broken.unitSpecs.at(1).replace = 9999;
     EXPECT_THAT(checkCatalogue(broken), ElementsAre("tables/units.json: 1: its next model 9999 is missing",
                                                     HasSubstr(std::to_string(second) + ": replaces no model")));
+
+    // Past the first step the models lie on consecutive ids.
+    broken = content.catalogue;
+    UnitSpec& stray = broken.unitSpecs.at(second);
+    const ArtId third = *stray.replace;
+    broken.unitSpecs[9999] = broken.unitSpecs.at(third);
+    broken.unitSpecs.erase(third);
+    stray.replace = 9999;
+    EXPECT_THAT(checkCatalogue(broken),
+                Contains(fmt::format("tables/units.json: {}: its next model 9999 does not follow on its id", second)));
 }
 
 TEST_F(ContentCheck, FindsPicturesFramesAndSoundsThatAreMissingOrEmpty) {

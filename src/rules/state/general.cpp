@@ -67,6 +67,7 @@ void describe(json::Node& node, GeneralRecord& general) {
     node.sparse("maxTraining", general.maxTraining);
     node.sparse("playerGeneralId", general.playerGeneralId);
     node.sparse("hp", general.hp);
+    node.sparse("oldHp", general.oldHp);
 }
 
 }  // namespace tarkon

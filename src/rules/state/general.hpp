@@ -144,6 +144,7 @@ struct GeneralRecord {
     int maxTraining = 0;      ///< Trainings bought so far.
     int playerGeneralId = 0;  ///< In a battle: its place among the player's generals, from 1; 0 if it is none of them.
     int hp = 0;               ///< What it lent its unit.
+    int oldHp = 0;            ///< What it lent before its last promotion in battle.
 
     bool operator==(const GeneralRecord&) const = default;
 };
