@@ -1,0 +1,199 @@
+#include "profile/headquarters.hpp"
+
+#include <gmock/gmock.h>
+
+#include "base/json.hpp"
+#include "game/app/screen.hpp"
+#include "support/campaign_content.hpp"
+
+namespace tarkon::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr Millis kCelebration = 3000;
+
+std::string barOf(Playthrough& game, const char* bar) {
+    return Text(game.stage.scenes().current()->view().find(bar).node()).text();
+}
+
+void beRich(Playthrough& game, int freeTrain = 0) {
+    game.editProfile([freeTrain](PlayerData& rich) {
+        for (const PlayerCurrency currency : allOf<PlayerCurrency>()) rich.basic.earn(currency, 50'000);
+        rich.basic.freeTrain = freeTrain;
+    });
+}
+
+/// Closes a celebration.
+void tapAway(Playthrough& game) {
+    game.advance(kCelebration);
+    game.tapAt({20, 100});
+    game.advance(1000);
+}
+
+/// What the screen shows is what a new login brings from the server; and the screen shows it again.
+void expectKept(Playthrough& game, ScreenName<> screen, const std::vector<const char*>& bars) {
+    game.awaitServer();
+    const PlayerData shown = game.playerData();
+    std::vector<std::string> amounts;
+    for (const char* bar : bars) amounts.push_back(barOf(game, bar));
+    ASSERT_TRUE(game.logInAgain());
+    EXPECT_EQ(json::dump(game.playerData().basic), json::dump(shown.basic));
+    EXPECT_EQ(json::dump(game.playerData().userGeneral), json::dump(shown.userGeneral));
+    ASSERT_TRUE(game.open(screen));
+    game.stage.scenes().hideOverlay();
+    for (std::size_t index = 0; index < bars.size(); ++index) EXPECT_EQ(barOf(game, bars[index]), amounts[index]);
+}
+
+std::vector<std::string> transactions(Playthrough& game) {
+    return game.server().sql("SELECT tr_art || ' for ' || tr_costCoins FROM user_transaction ORDER BY rowid");
+}
+
+TEST(Headquarters, LooksRightLockedAndOpen) {
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough game(viewing);
+        ASSERT_TRUE(game.open(viewHeadquarter));
+        game.advance(1000);
+        game.picture("headquarters_hint");
+        game.stage.scenes().hideOverlay();
+        game.advance(500);
+        game.picture("headquarters_locked");
+        for (const ScreenName<> room : {viewGeneral, viewAcademy}) {
+            ASSERT_TRUE(game.open(room));
+            game.stage.scenes().hideOverlay();
+            game.advance(500);
+            game.picture(std::string(room.name) + "_locked");
+        }
+
+        beRich(game);
+        for (const ScreenName<> room : {viewHeadquarter, viewGeneral, viewAcademy}) {
+            ASSERT_TRUE(game.open(room));
+            game.advance(500);
+            game.picture(std::string(room.name) + "_open");
+        }
+        game.editProfile([](PlayerData& player) { player.userGeneral.clear(); });
+        ASSERT_TRUE(game.open(viewHeadquarter));
+        EXPECT_TRUE(game.sees("noGenerals"));
+        game.picture("headquarters_no_generals");
+    }
+}
+
+TEST(Headquarters, AGeneralIsHiredPromotedTrainedTaughtAndGraduatedByTaps) {
+    Playthrough game;
+    beRich(game);
+    ASSERT_TRUE(game.open(viewHeadquarter));
+    game.stage.scenes().hideOverlay();
+    game.tap("room_viewGeneral");
+    ASSERT_TRUE(game.reach(viewGeneral));
+    game.stage.scenes().hideOverlay();
+
+    PlayerData& player = game.playerData();
+    const GeneralId catalogueId = generalsOnOffer(player, player.npcGeneral).at(0);
+    const GeneralRecord hired = player.npcGeneral.at(catalogueId);
+    const int coins = player.basic.coins;
+    game.tap("hire");
+    EXPECT_TRUE(game.waitFor("General angeworben", 1000));
+    game.picture("wardroom_hired");
+    tapAway(game);
+    ASSERT_THAT(player.userGeneral, SizeIs(2));
+    EXPECT_EQ(player.basic.coins, coins - calculateGeneralCost(hired));
+    EXPECT_FALSE(game.sees("pin_" + hired.name)) << "he is no longer on offer";
+    expectKept(game, viewGeneral, {"coin_bar"});
+
+    ASSERT_TRUE(game.open(viewHeadquarter));
+    game.tap("pin_" + hired.name);
+    const int level = player.general(2)->level;
+    for (int step = 0; step < 5; ++step) game.tap("promote");
+    game.awaitServer();
+    EXPECT_EQ(player.general(2)->level, level + 5);
+    EXPECT_EQ(player.general(2)->maxLevelUp, 5);
+    const GeneralRecord beforeTraining = *player.general(2);
+    game.tap("train");
+    game.awaitServer();
+    EXPECT_EQ(checkMilitaryRank(*player.general(2)), checkMilitaryRank(beforeTraining) + 1);
+    EXPECT_TRUE(
+        game.sees(fmt::format("{}\n(1/{})", game.loca("menu_headquarter_button_train"), trainingCap(beforeTraining))));
+    expectKept(game, viewHeadquarter, {"coin_bar", "exp_bar"});
+
+    game.tap("pin_" + hired.name);
+    const int skills = player.general(2)->skills.count();
+    game.tap("buySkill");
+    game.awaitServer();
+    EXPECT_EQ(player.general(2)->skills.count(), skills + 1);
+    game.picture("headquarters_taught");
+    expectKept(game, viewHeadquarter, {"coin_bar", "exp_bar"});
+
+    game.tap("room_viewAcademy");
+    ASSERT_TRUE(game.reach(viewAcademy));
+    game.stage.scenes().hideOverlay();
+    game.tap("pin_" + hired.name);
+    game.tap("graduate");
+    EXPECT_TRUE(game.waitFor("General aufgewertet", 1000));
+    tapAway(game);
+    EXPECT_EQ(player.general(2)->edition, hired.edition + 1);
+    expectKept(game, viewAcademy, {"coin_bar", "medal_bar"});
+
+    const std::string name = hired.name;
+    EXPECT_THAT(transactions(game),
+                ElementsAre(HasSubstr("Hire general: " + name), HasSubstr("level from"), HasSubstr("level from"),
+                            HasSubstr("level from"), HasSubstr("level from"), HasSubstr("level from"),
+                            HasSubstr("Increase general rank: " + name), HasSubstr("AddNewSkill to General: 2"),
+                            HasSubstr("Increase general edition: " + name + " current edition: 1")));
+}
+
+TEST(Headquarters, AnUnaffordableButtonDoesNothingAndARefusalChangesNothingButIsTold) {
+    Playthrough game;
+    game.editProfile([](PlayerData& poor) { poor.basic.coins = 0; });
+    ASSERT_TRUE(game.open(viewGeneral));
+    game.stage.scenes().hideOverlay();
+    game.tap("hire");
+    game.awaitServer();
+    EXPECT_THAT(game.playerData().userGeneral, SizeIs(1));
+    EXPECT_THAT(transactions(game), SizeIs(0));
+
+    // The device believes in coins that the server does not know of.
+    game.playerData().basic.coins = 50'000;
+    ASSERT_TRUE(game.open(viewGeneral));
+    const PlayerData before = game.playerData();
+    const std::string shown = barOf(game, "coin_bar");
+    game.tap("hire");
+    EXPECT_TRUE(game.waitFor(game.loca("notice_no_funds"), 1000));
+    EXPECT_EQ(game.playerData(), before);
+    EXPECT_EQ(barOf(game, "coin_bar"), shown);
+    EXPECT_FALSE(game.sees("General angeworben"));
+    EXPECT_THAT(transactions(game), SizeIs(0));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("hireUserGeneral")));
+}
+
+TEST(Headquarters, TheCapsLockTheButtonsAndGraduationRaisesThem) {
+    Playthrough game;
+    beRich(game);
+    game.editProfile([](PlayerData& player) {
+        GeneralRecord& general = player.userGeneral.at(0);
+        general.level = 7;
+        general.maxLevelUp = 6;
+        general.maxTraining = 20;
+    });
+    ASSERT_TRUE(game.open(viewHeadquarter));
+    game.stage.scenes().hideOverlay();
+    EXPECT_TRUE(game.sees(game.loca("menu_headquarter_button_max")));
+    game.tap("promote");
+    game.tap("train");
+    game.awaitServer();
+    EXPECT_EQ(game.playerData().userGeneral.at(0).level, 7);
+
+    game.tap("room_viewAcademy");
+    ASSERT_TRUE(game.reach(viewAcademy));
+    game.stage.scenes().hideOverlay();
+    game.tap("graduate");
+    tapAway(game);
+    game.tap("room_viewHeadquarter");
+    ASSERT_TRUE(game.reach(viewHeadquarter));
+    EXPECT_TRUE(game.sees(fmt::format("{}\n(6/12)", game.loca("menu_headquarter_button_promote"))));
+    EXPECT_TRUE(game.sees(fmt::format("{}\n(20/40)", game.loca("menu_headquarter_button_train"))));
+}
+
+}  // namespace
+}  // namespace tarkon::test
