@@ -167,7 +167,10 @@ private:
         const UnitSpec* chosen = spec(artId);
         if (chosen == nullptr) return;
         research_.clear();
-        for (const auto& [base, entry] : entries_) entry.setAlpha(base == chosen->origin ? 1 : 0.5);
+        for (const auto& [base, entry] : entries_) {
+            entry.setAlpha(base == chosen->origin ? 1 : 0.5);
+            entry.find("selection").remove();
+        }
         if (const auto entry = entries_.find(chosen->origin); entry != entries_.end()) {
             entry->second.newImage({.file = "assets/unitSelect.png",
                                     .at = {0, kEntryPicture / 2 + 2},
