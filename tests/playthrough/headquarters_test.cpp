@@ -4,6 +4,7 @@
 
 #include "base/json.hpp"
 #include "game/app/screen.hpp"
+#include "platform/widgets.hpp"
 #include "support/campaign_content.hpp"
 
 namespace tarkon::test {
@@ -90,7 +91,13 @@ TEST(Headquarters, AGeneralIsHiredPromotedTrainedTaughtAndGraduatedByTaps) {
     game.stage.scenes().hideOverlay();
 
     PlayerData& player = game.playerData();
-    const GeneralId catalogueId = generalsOnOffer(player, player.npcGeneral).at(0);
+    const std::vector<GeneralId> offer = generalsOnOffer(player, player.npcGeneral);
+    const platform::ScrollView strip(game.find("generalStrip")->object.node());
+    ASSERT_GT(strip.maxOffset(), 0) << "the strip is longer than the screen";
+    game.wheel({100, 70}, -10);
+    game.advance(1000);
+    EXPECT_GT(strip.offset(), 0) << "the wheel scrolls it";
+    const GeneralId catalogueId = offer.at(0);
     const GeneralRecord hired = player.npcGeneral.at(catalogueId);
     const int coins = player.basic.coins;
     game.tap("hire");
