@@ -84,7 +84,9 @@ TEST(Headquarters, LooksRightLockedAndOpen) {
 TEST(Headquarters, AGeneralIsHiredPromotedTrainedTaughtAndGraduatedByTaps) {
     Playthrough game;
     beRich(game);
-    ASSERT_TRUE(game.open(viewHeadquarter));
+    ASSERT_TRUE(game.open(viewWelcome));
+    game.tap("hq");
+    ASSERT_TRUE(game.reach(viewHeadquarter));
     game.stage.scenes().hideOverlay();
     game.tap("room_viewGeneral");
     ASSERT_TRUE(game.reach(viewGeneral));
@@ -148,6 +150,8 @@ TEST(Headquarters, AGeneralIsHiredPromotedTrainedTaughtAndGraduatedByTaps) {
                             HasSubstr("level from"), HasSubstr("level from"), HasSubstr("level from"),
                             HasSubstr("Increase general rank: " + name), HasSubstr("AddNewSkill to General: 2"),
                             HasSubstr("Increase general edition: " + name + " current edition: 1")));
+    game.tap("close");
+    EXPECT_TRUE(game.reach(viewWelcome));
 }
 
 TEST(Headquarters, AnUnaffordableButtonDoesNothingAndARefusalChangesNothingButIsTold) {

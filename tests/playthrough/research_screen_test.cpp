@@ -71,7 +71,10 @@ TEST(ResearchScreen, LooksRightLockedAndOpen) {
 TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     Playthrough game;
     beRich(game, 1);
-    enter(game);
+    ASSERT_TRUE(game.open(viewWelcome));
+    game.tap("research");
+    ASSERT_TRUE(game.reach(viewResearch));
+    game.stage.scenes().hideOverlay();
     PlayerBasic& basic = game.playerData().basic;
     EXPECT_TRUE(game.sees(game.loca("info_text_research_twoStars")));
     const int coins = basic.coins;
@@ -115,6 +118,8 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
                             HasSubstr(fmt::format("Research artId: {} for", kRifles)),
                             HasSubstr(fmt::format("Research artId: {} for", kNextRifles)),
                             HasSubstr(fmt::format("Research artId: {} for", kMortars))));
+    game.tap("close");
+    EXPECT_TRUE(game.reach(viewWelcome));
 }
 
 TEST(ResearchScreen, TheEliteTabOpensWithAnEliteTypeAndARefusalIsUndoneAndTold) {
