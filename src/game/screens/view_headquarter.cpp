@@ -132,7 +132,8 @@ protected:
     }
 
     void showHintOnce(const char* flag, const char* key) {
-        if (app.takeHint(flag)) UI::showHint(app, loca(key));
+        const std::string* hint = loca.table().find(key);
+        if (hint != nullptr && app.takeHint(flag)) UI::showHint(app, *hint);
     }
 
     /// His picture and name above all, until a tap.
