@@ -2,6 +2,8 @@
 
 #include "base/json.hpp"
 #include "game/app/screen.hpp"
+#include "game/ui/theme.hpp"
+#include "game/ui/unit_pictures.hpp"
 #include "profile/research.hpp"
 #include "support/campaign_content.hpp"
 
@@ -120,6 +122,22 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
                             HasSubstr(fmt::format("Research artId: {} for", kMortars))));
     game.tap("close");
     EXPECT_TRUE(game.reach(viewWelcome));
+}
+
+TEST(ResearchScreen, ALaterModelIsShownInRedWithoutButtonAndTheLastLevelHasNone) {
+    Playthrough game;
+    beRich(game, 0);
+    game.editProfile([](PlayerData& player) {
+        player.basic.research[kNextRifles] = 3;
+        player.basic.research[112] = kHighestResearchLevel;
+    });
+    enter(game);
+    const auto nextName = game.find(UI::showUnitName(game.app(), 113) + " [1940.04]");
+    ASSERT_TRUE(nextName);
+    EXPECT_EQ(Text(nextName->object.node()).color(), theme::kWorse);
+    EXPECT_FALSE(game.sees("research"));
+    EXPECT_FALSE(game.sees("train")) << "level 11 is the last";
+    game.picture("research_later_model");
 }
 
 TEST(ResearchScreen, TheEliteTabOpensWithAnEliteTypeAndARefusalIsUndoneAndTold) {
