@@ -48,6 +48,12 @@ void expectKept(Playthrough& game, ScreenName<> screen, const std::vector<const 
     for (std::size_t index = 0; index < bars.size(); ++index) EXPECT_EQ(barOf(game, bars[index]), amounts[index]);
 }
 
+int attributeSum(const GeneralRecord& general) {
+    int sum = 0;
+    for (const auto attribute : kGeneralAttributes) sum += general.*attribute;
+    return sum;
+}
+
 std::vector<std::string> transactions(Playthrough& game) {
     return game.server().sql("SELECT tr_art || ' for ' || tr_costCoins FROM user_transaction ORDER BY rowid");
 }
@@ -121,7 +127,8 @@ TEST(Headquarters, AGeneralIsHiredPromotedTrainedTaughtAndGraduatedByTaps) {
     const GeneralRecord beforeTraining = *player.general(2);
     game.tap("train");
     game.awaitServer();
-    EXPECT_EQ(checkMilitaryRank(*player.general(2)), checkMilitaryRank(beforeTraining) + 1);
+    EXPECT_EQ(player.general(2)->maxTraining, 1);
+    EXPECT_GT(attributeSum(*player.general(2)), attributeSum(beforeTraining)) << "a training always raises something";
     EXPECT_TRUE(
         game.sees(fmt::format("{}\n(1/{})", game.loca("menu_headquarter_button_train"), trainingCap(beforeTraining))));
     expectKept(game, viewHeadquarter, {"coin_bar", "exp_bar"});
