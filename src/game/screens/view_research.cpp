@@ -254,8 +254,8 @@ private:
         const Point buttonAt{box.center().x, box.bottom - kBoxButton.height / 2 - 4};
         const bool open = !tooNew && level <= 0;
         if (oldartId) {
-            if (open) researchButton(panel, type, "research_key", buttonAt, false);
-            return true;
+            if (open && !researchBlock) researchButton(panel, type, "research_key", buttonAt, false);
+            return false;
         }
         if (open && !researchBlock) {
             researchButton(panel, type, "research_new_key", buttonAt, locked);
@@ -293,9 +293,11 @@ private:
     void research(ArtId artId) {
         const UnitSpec* type = spec(artId);
         const PlayerBasic& basic = app.playerData.basic;
-        if (type == nullptr || !checkResearch(basic, specs(), artId)) return;
+        if (type == nullptr) return;
         const Price price = researchPrice(*type);
-        if (!basic.canAfford(price)) return showResearchOptions(facilityOf(*type), artId);
+        if (!checkResearch(basic, specs(), artId) || !basic.canAfford(price)) {
+            return showResearchOptions(facilityOf(*type), artId);
+        }
         const int oldCoins = basic.coins;
         const auto onAnswer = [this, artId, oldCoins, price](const api::Done&) {
             app.skyHelper.insertTransaction({.art = fmt::format("Research artId: {}", artId),
