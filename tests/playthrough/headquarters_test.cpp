@@ -124,6 +124,9 @@ TEST(Headquarters, AGeneralIsHiredPromotedTrainedTaughtAndGraduatedByTaps) {
     game.awaitServer();
     EXPECT_EQ(player.general(2)->level, level + 5);
     EXPECT_EQ(player.general(2)->maxLevelUp, 5);
+    expectKept(game, viewHeadquarter, {"coin_bar", "exp_bar"});
+
+    game.tap("pin_" + hired.name);
     const GeneralRecord beforeTraining = *player.general(2);
     game.tap("train");
     game.awaitServer();

@@ -36,6 +36,19 @@ void beRich(Playthrough& game, int freeTrain) {
     });
 }
 
+/// What the screen shows is what a new login brings from the server; and the screen shows it again.
+void expectKept(Playthrough& game) {
+    game.awaitServer();
+    const PlayerBasic shown = game.playerData().basic;
+    const std::string coinBar = barOf(game, "coin_bar");
+    const std::string scienceBar = barOf(game, "science_bar");
+    ASSERT_TRUE(game.logInAgain());
+    EXPECT_EQ(json::dump(game.playerData().basic), json::dump(shown));
+    enter(game);
+    EXPECT_EQ(barOf(game, "coin_bar"), coinBar);
+    EXPECT_EQ(barOf(game, "science_bar"), scienceBar);
+}
+
 std::vector<std::string> transactions(Playthrough& game) {
     return game.server().sql("SELECT tr_art || ' for ' || tr_costCoins FROM user_transaction ORDER BY rowid");
 }
@@ -89,6 +102,7 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     game.awaitServer();
     EXPECT_EQ(basic.researchLevel(kRifles), 3);
     EXPECT_FALSE(game.sees(game.loca("info_text_research_twoStars")));
+    expectKept(game);
 
     ASSERT_TRUE(game.sees("nextModel"));
     game.tap("research");
@@ -107,14 +121,7 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     game.tapAt({20, 100});
     game.advance(1000);
 
-    const PlayerBasic shown = basic;
-    const std::string coinBar = barOf(game, "coin_bar");
-    const std::string scienceBar = barOf(game, "science_bar");
-    ASSERT_TRUE(game.logInAgain());
-    EXPECT_EQ(json::dump(game.playerData().basic), json::dump(shown));
-    enter(game);
-    EXPECT_EQ(barOf(game, "coin_bar"), coinBar);
-    EXPECT_EQ(barOf(game, "science_bar"), scienceBar);
+    expectKept(game);
     EXPECT_THAT(transactions(game),
                 ElementsAre(fmt::format("Research artId: {} - {} for 0", kRifles, game.loca("info_text_paymentFree")),
                             HasSubstr(fmt::format("Research artId: {} for", kRifles)),
