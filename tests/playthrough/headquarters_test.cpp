@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "base/json.hpp"
 #include "game/app/screen.hpp"
 #include "platform/widgets.hpp"
 #include "support/campaign_content.hpp"
+#include "support/purchases.hpp"
 
 namespace tarkon::test {
 namespace {
@@ -15,10 +15,6 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr Millis kCelebration = 3000;
-
-std::string barOf(Playthrough& game, const char* bar) {
-    return Text(game.stage.scenes().current()->view().find(bar).node()).text();
-}
 
 void beRich(Playthrough& game, int freeTrain = 0) {
     game.editProfile([freeTrain](PlayerData& rich) {
@@ -34,28 +30,10 @@ void tapAway(Playthrough& game) {
     game.advance(1000);
 }
 
-/// What the screen shows is what a new login brings from the server; and the screen shows it again.
-void expectKept(Playthrough& game, ScreenName<> screen, const std::vector<const char*>& bars) {
-    game.awaitServer();
-    const PlayerData shown = game.playerData();
-    std::vector<std::string> amounts;
-    for (const char* bar : bars) amounts.push_back(barOf(game, bar));
-    ASSERT_TRUE(game.logInAgain());
-    EXPECT_EQ(json::dump(game.playerData().basic), json::dump(shown.basic));
-    EXPECT_EQ(json::dump(game.playerData().userGeneral), json::dump(shown.userGeneral));
-    ASSERT_TRUE(game.open(screen));
-    game.stage.scenes().hideOverlay();
-    for (std::size_t index = 0; index < bars.size(); ++index) EXPECT_EQ(barOf(game, bars[index]), amounts[index]);
-}
-
 int attributeSum(const GeneralRecord& general) {
     int sum = 0;
     for (const auto attribute : kGeneralAttributes) sum += general.*attribute;
     return sum;
-}
-
-std::vector<std::string> transactions(Playthrough& game) {
-    return game.server().sql("SELECT tr_art || ' for ' || tr_costCoins FROM user_transaction ORDER BY rowid");
 }
 
 TEST(Headquarters, LooksRightLockedAndOpen) {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "base/json.hpp"
 #include "game/app/screen.hpp"
 #include "game/ui/theme.hpp"
 #include "game/ui/unit_pictures.hpp"
 #include "profile/research.hpp"
 #include "support/campaign_content.hpp"
+#include "support/purchases.hpp"
 
 namespace tarkon::test {
 namespace {
@@ -17,10 +17,6 @@ constexpr ArtId kRifles = 1;  // Researched by a new player; its next model need
 constexpr ArtId kNextRifles = 111;
 constexpr ArtId kMortars = 3;  // Needs type 2, which a new player has.
 constexpr ArtId kElite = 5001;
-
-std::string barOf(Playthrough& game, const char* bar) {
-    return Text(game.stage.scenes().current()->view().find(bar).node()).text();
-}
 
 void enter(Playthrough& game) {
     ASSERT_TRUE(game.open(viewResearch));
@@ -34,23 +30,6 @@ void beRich(Playthrough& game, int freeTrain) {
         rich.basic.science = 5'000;
         rich.basic.freeTrain = freeTrain;
     });
-}
-
-/// What the screen shows is what a new login brings from the server; and the screen shows it again.
-void expectKept(Playthrough& game) {
-    game.awaitServer();
-    const PlayerBasic shown = game.playerData().basic;
-    const std::string coinBar = barOf(game, "coin_bar");
-    const std::string scienceBar = barOf(game, "science_bar");
-    ASSERT_TRUE(game.logInAgain());
-    EXPECT_EQ(json::dump(game.playerData().basic), json::dump(shown));
-    enter(game);
-    EXPECT_EQ(barOf(game, "coin_bar"), coinBar);
-    EXPECT_EQ(barOf(game, "science_bar"), scienceBar);
-}
-
-std::vector<std::string> transactions(Playthrough& game) {
-    return game.server().sql("SELECT tr_art || ' for ' || tr_costCoins FROM user_transaction ORDER BY rowid");
 }
 
 TEST(ResearchScreen, LooksRightLockedAndOpen) {
@@ -102,7 +81,7 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     game.awaitServer();
     EXPECT_EQ(basic.researchLevel(kRifles), 3);
     EXPECT_FALSE(game.sees(game.loca("info_text_research_twoStars")));
-    expectKept(game);
+    expectKept(game, viewResearch, {"coin_bar", "science_bar"});
 
     ASSERT_TRUE(game.sees("nextModel"));
     game.tap("research");
@@ -121,7 +100,7 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     game.tapAt({20, 100});
     game.advance(1000);
 
-    expectKept(game);
+    expectKept(game, viewResearch, {"coin_bar", "science_bar"});
     EXPECT_THAT(transactions(game),
                 ElementsAre(fmt::format("Research artId: {} - {} for 0", kRifles, game.loca("info_text_paymentFree")),
                             HasSubstr(fmt::format("Research artId: {} for", kRifles)),
