@@ -152,18 +152,31 @@ TEST(Headquarters, AnUnaffordableButtonDoesNothingAndARefusalChangesNothingButIs
     EXPECT_THAT(game.playerData().userGeneral, SizeIs(1));
     EXPECT_THAT(transactions(game), SizeIs(0));
 
-    // The device believes in coins that the server does not know of.
-    game.playerData().basic.coins = 50'000;
-    ASSERT_TRUE(game.open(viewGeneral));
-    const PlayerData before = game.playerData();
-    const std::string shown = barOf(game, "coin_bar");
-    game.tap("hire");
-    EXPECT_TRUE(game.waitFor(game.loca("notice_no_funds"), 1000));
-    EXPECT_EQ(game.playerData(), before);
-    EXPECT_EQ(barOf(game, "coin_bar"), shown);
-    EXPECT_FALSE(game.sees("General angeworben"));
+    // The device believes in balances that the server does not know of.
+    game.editProfile([](PlayerData& player) { player.userGeneral.at(0).level = 5; });
+    for (const PlayerCurrency currency : {PlayerCurrency::coins, PlayerCurrency::exp, PlayerCurrency::medals}) {
+        game.playerData().basic.balance(currency) = 50'000;
+    }
+    const std::pair<ScreenName<>, const char*> purchases[] = {
+        {viewGeneral, "hire"},         {viewHeadquarter, "promote"}, {viewHeadquarter, "train"},
+        {viewHeadquarter, "buySkill"}, {viewAcademy, "graduate"},
+    };
+    for (const auto& [screen, button] : purchases) {
+        ASSERT_TRUE(game.open(screen));
+        game.stage.scenes().hideOverlay();
+        const PlayerData before = game.playerData();
+        const std::string shown = barOf(game, "coin_bar");
+        game.tap(button);
+        EXPECT_TRUE(game.waitFor(game.loca("notice_no_funds"), 1000)) << button;
+        EXPECT_EQ(game.playerData(), before) << button;
+        EXPECT_EQ(barOf(game, "coin_bar"), shown) << button;
+        EXPECT_FALSE(game.sees("General angeworben") || game.sees("General aufgewertet")) << button;
+        game.advance(5000);
+    }
     EXPECT_THAT(transactions(game), SizeIs(0));
-    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("hireUserGeneral")));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("hireUserGeneral"), HasSubstr("updateUserGeneral"),
+                                               HasSubstr("updateUserGeneral"), HasSubstr("addNewSkill"),
+                                               HasSubstr("graduateUserGeneral")));
 }
 
 TEST(Headquarters, TheCapsLockTheButtonsAndGraduationRaisesThem) {
