@@ -16,6 +16,8 @@ void defineScenes(App& app) {
     defineCampaignScreen(app);
     defineHighscore(app);
     defineNews(app);
+    defineHeadquarters(app);
+    defineResearch(app);
     defineBattleScenes(app);
 }
 

@@ -8,5 +8,7 @@ void defineWelcome(App& app);
 void defineCampaignScreen(App& app);
 void defineHighscore(App& app);
 void defineNews(App& app);
+void defineHeadquarters(App& app);
+void defineResearch(App& app);
 
 }  // namespace tarkon

@@ -120,6 +120,29 @@ Group showGeneralDetail(App& app, const Group& container, const GeneralRecord& g
     return detail;
 }
 
+UI::CostButtonOptions improvementButton(const Loca& loca, const GeneralRecord& general, api::GeneralPurchase art) {
+    const bool promotes = art == api::GeneralPurchase::addLevel;
+    UI::CostButtonOptions button{.text = loca("menu_headquarter_button_max"),
+                                 .locked = !(promotes ? canBePromoted(general) : canBeTrained(general)),
+                                 .name = promotes ? "promote" : "train"};
+    if (!button.locked) {
+        button.text = fmt::format("{}\n({}/{})",
+                                  loca(promotes ? "menu_headquarter_button_promote" : "menu_headquarter_button_train"),
+                                  promotes ? general.maxLevelUp : general.maxTraining,
+                                  promotes ? promotionCap(general) : trainingCap(general));
+        button.price = promotes ? promotionPrice(general) : trainingPrice(general);
+    }
+    return button;
+}
+
+std::string improvementLine(const GeneralRecord& general, api::GeneralPurchase art) {
+    if (art == api::GeneralPurchase::addLevel) {
+        return fmt::format("Increase general level from: {} to {} - for :{}", general.level, general.level + 1,
+                           general.name);
+    }
+    return fmt::format("Increase general rank: {} current stars amount: {}", general.name, checkMilitaryRank(general));
+}
+
 void showGeneralPage(App& app, const GeneralRecord& general) {
     const Group view = UI::frontView(app);
     view.find(kPageName).remove();

@@ -2,12 +2,15 @@
 
 #include <optional>
 
+#include "game/ui/cost_button.hpp"
 #include "game/ui/widgets.hpp"
+#include "profile/api/purchases.hpp"
 #include "rules/units/general_career.hpp"
 
 namespace tarkon {
 class App;
 class GameScene;
+class Loca;
 }  // namespace tarkon
 
 /// A general in full, in three columns: attributes, card and skills.
@@ -58,6 +61,13 @@ struct DetailOptions {
 /// All three columns at their anchors.
 Group showGeneralDetail(App& app, const Group& container, const GeneralRecord& general,
                         const DetailOptions& options = {});
+
+/// The button that promotes or trains one of the player's generals, with its counter and cap, or locked at his limit.
+/// The caller places it and gives it its action.
+UI::CostButtonOptions improvementButton(const Loca& loca, const GeneralRecord& general, api::GeneralPurchase art);
+
+/// The coin log's line for a promotion or a training, before it.
+std::string improvementLine(const GeneralRecord& general, api::GeneralPurchase art);
 
 /// The detail on a page of its own above the screen or its overlay, in place of an earlier one.
 void showGeneralPage(App& app, const GeneralRecord& general);

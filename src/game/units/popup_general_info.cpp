@@ -15,14 +15,6 @@ using api::GeneralPurchase;
 constexpr Size kButton{160, 45};
 constexpr double kBarsWidth = 135;
 
-std::string transactionText(const GeneralRecord& general, GeneralPurchase art) {
-    if (art == GeneralPurchase::addLevel) {
-        return fmt::format("Increase general level from: {} to {} - for :{}", general.level, general.level + 1,
-                           general.name);
-    }
-    return fmt::format("Increase general rank: {} current stars amount: {}", general.name, checkMilitaryRank(general));
-}
-
 /// The general of a unit in full. One of the player's own can be trained and promoted on the spot.
 class PopupGeneralInfo : public BattleOverlay<GeneralInfoParams> {
 public:
@@ -72,19 +64,11 @@ private:
     }
 
     void drawButton(const GeneralRecord& general, GeneralPurchase art, Point at) {
-        const bool promotes = art == GeneralPurchase::addLevel;
-        UI::CostButtonOptions button{.text = loca("menu_headquarter_button_max"),
-                                     .at = at,
-                                     .size = kButton,
-                                     .locked = !(promotes ? canBePromoted(general) : canBeTrained(general)),
-                                     .name = promotes ? "promote" : "train"};
+        UI::CostButtonOptions button = generalHelper::improvementButton(loca, general, art);
+        button.at = at;
+        button.size = kButton;
         if (!button.locked) {
-            button.text = fmt::format(
-                "{}\n({}/{})", loca(promotes ? "menu_headquarter_button_promote" : "menu_headquarter_button_train"),
-                promotes ? general.maxLevelUp : general.maxTraining,
-                promotes ? promotionCap(general) : trainingCap(general));
-            button.price = promotes ? promotionPrice(general) : trainingPrice(general);
-            button.onTap = [this, art, text = transactionText(general, art)] { buy(art, text); };
+            button.onTap = [this, art, text = generalHelper::improvementLine(general, art)] { buy(art, text); };
         }
         UI::createPremiumButton(app, detail_, button);
     }
