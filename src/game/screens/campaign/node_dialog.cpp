@@ -35,11 +35,14 @@ double reserveFor(const GameEventNode& node) {
 
 std::string captionOf(const Loca& loca, const GameEventNode& node, NodeAction action) {
     const bool unlimited = node.offerMax == kUnlimitedOffers;
-    const std::string count = unlimited ? "" : fmt::format(" ({}/{})", node.event_amount, node.offerMax);
+    const std::string count = fmt::format(" ({}/{})", node.event_amount,
+                                          unlimited ? std::string("unlimited") : std::to_string(node.offerMax));
     if (action == NodeAction::startMap) return loca("map_start_game");
     if (action == NodeAction::videoOffer) return loca("info_text_commercial") + count;
     if (action == NodeAction::versusOffer || node.offerMax <= 1) return loca("info_text_getOffer");
-    return unlimited ? loca("info_text_exchange") : loca("info_text_getOffer") + count;
+    // Only an offer for premium currency has a caption of its own for an endless exchange.
+    if (unlimited && action == NodeAction::premiumOffer) return loca("info_text_exchange");
+    return loca("info_text_getOffer") + count;
 }
 
 /// Draws one dialog from top to bottom. Its listeners keep copies of what they need.
