@@ -11,7 +11,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from render import subjects
+from render import JOBS, subjects
 
 
 def render(picture, resources, folder):
@@ -29,7 +29,7 @@ def render(picture, resources, folder):
 def main(resources, folder, wanted):
     modules = map(importlib.import_module, subjects(wanted, "contact_sheets"))
     pictures = [picture for module in modules for picture in module.contact_sheets()]
-    with ThreadPoolExecutor() as pool:
+    with ThreadPoolExecutor(JOBS) as pool:
         for file in pool.map(lambda picture: render(picture, resources, folder), pictures):
             print(file)
 

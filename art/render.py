@@ -22,6 +22,8 @@ from pathlib import Path
 ART = Path(__file__).resolve().parent
 INSERT = re.compile(r"data:image/svg\+xml;base64,([^\"]+)")
 INSERTS_LOCK = threading.Lock()
+# As many renderers as the processors this run may use (a build may be held to fewer than the machine has).
+JOBS = len(os.sched_getaffinity(0))
 
 
 def subjects(wanted, function="pictures"):
@@ -49,7 +51,7 @@ def with_inserts_rendered(svg):
         png = subprocess.run(["rsvg-convert"], input=base64.b64decode(drawing), stdout=subprocess.PIPE, check=True)
         return "data:image/png;base64," + base64.b64encode(png.stdout).decode()
 
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(JOBS) as pool:
         rendered = pool.map(pixels, INSERT.findall(svg))
         return INSERT.sub(lambda _: next(rendered), svg)
 
@@ -74,7 +76,7 @@ def render(svg, scale, file, digest):
 def main(folder, wanted):
     index_file = folder / "pictures.json"
     before = json.loads(index_file.read_text()) if index_file.exists() else {}
-    with ProcessPoolExecutor() as pool:
+    with ProcessPoolExecutor(JOBS) as pool:
         pictures = [picture for drawn in pool.map(draw, subjects(wanted)) for picture in drawn]
 
     index, jobs = {}, []
@@ -91,7 +93,7 @@ def main(folder, wanted):
             if not (unchanged and file.exists()):
                 jobs.append((svg, scale, file, digest))
 
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(JOBS) as pool:
         list(pool.map(lambda job: render(*job), jobs))
     folder.mkdir(parents=True, exist_ok=True)
     index_file.write_text(json.dumps({**before, **index} if wanted else index, indent=1, sort_keys=True))

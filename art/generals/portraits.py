@@ -20,6 +20,8 @@ FRAMES, ADVISER_FRAME, EMPTY_FRAME = 150, 51, 120
 WIDTH, HEIGHT, EYE_LEVEL = 100, 120, 49
 SITTING_YEAR = 1940
 SAILORS = {"fleetAdmiral", "submarineAdmiral"}
+# Sitters whose drawn traits came out too close to another's get one of their own.
+SET_APART = {118: {"whiskers": "walrus"}, 134: {"eyewear": "spectacles"}, 50: {"haircut": "cropped", "hair": 0.2}}
 
 # An army's cloth, cap crown, badge and collar tabs, and the headgear and necklines that its officers choose from.
 ARMIES = {
@@ -153,6 +155,7 @@ def likeness(frame, general):
     sitter = Sitter(frame, between(((28, 0.05), (62, 1)), years))
     if kinds & SAILORS and frame % 3 == 0:
         sitter.beard = "full"
+    vars(sitter).update(SET_APART.get(frame, {}))
     return portrait(sitter, Dress(frame, general["country"], kinds))
 
 

@@ -125,7 +125,7 @@ def german():
         13: axis.panzer_35t(army),
         231: axis.panzer_38t(army),
         14: axis.panzer_3(army),
-        242: axis.panzer_3(army, 16, 1.5),
+        242: axis.panzer_3(army.painted("#7f8993", "#9a7a4c", "#5e6b45"), 16, 1.5),
         243: axis.panzer_3(sand, 25, 1.3),
         15: axis.panzer_4(army),
         253: axis.panzer_4(sand, long_gun=True),
@@ -157,9 +157,9 @@ def german():
         24: air.heinkel(prewar, glazed=False),
         342: air.heinkel(army),
         25: air.dornier(army),
-        352: air.fast_bomber(army),
+        352: air.fast_bomber(grey),
         3691: air.radial_fighter(ITALY),
-        3692: air.sleek_fighter(ITALY, SILVER),
+        3692: air.sleek_fighter(ITALY.winged("#7b7d4c", "#b39a62"), SILVER),
     }
 
 
@@ -225,7 +225,7 @@ def british():
         20: air.biplane(prewar, spats=False, two_seats=True, bombs=True),
         301: air.attack_plane(grey),
         5020: air.attack_plane(army.winged("#c8ac6c", "#8a6840"), radial=False, gun_pods=True),
-        22: air.four_engined(night, SWEPT_FIN, body=SLAB),
+        22: air.four_engined(army, SWEPT_FIN, body=SLAB),
         321: air.lancaster(night),
         23: air.twin_fighter(grey, radial=True, twin_fins=False),
         24: air.twin_bomber(army, fixed_gear=True),

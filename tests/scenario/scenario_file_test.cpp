@@ -209,6 +209,14 @@ TEST_F(ContentCheck, FindsPicturesFramesAndSoundsThatAreMissingOrEmpty) {
     EXPECT_THAT(sim::checkResources(content, content.folder),
                 testing::AllOf(Contains(HasSubstr("there is no picture")),
                                Contains(HasSubstr("gun_shot.mp3 is missing or empty"))));
+
+    const TempFolder sounds;
+    std::filesystem::create_directories(sounds / "sound");
+    std::ofstream(sounds / "sound/gun_shot.mp3").flush();
+    std::ofstream(sounds / "sound/mp_shot.mp3") << "ID3";
+    const Findings findings = sim::checkResources(content, sounds.path());
+    EXPECT_THAT(findings, Contains("the sound table: sound/gun_shot.mp3 is missing or empty"));
+    EXPECT_THAT(findings, testing::Not(Contains(HasSubstr("mp_shot.mp3 is"))));
 }
 
 TEST_F(ContentCheck, TheToolListsMapsAndFailsOnAFault) {
