@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "rules/battle/turn_loop.hpp"
+#include "rules/units/options.hpp"
+#include "rules/units/placement.hpp"
 #include "support/battle_play.hpp"
 
 namespace tarkon::test {
@@ -79,6 +81,26 @@ TEST_F(MapViews, PreviewAMoveWalkItAndOfferWhatIsLeft) {
     EXPECT_EQ(whereShown(kTank), (Cell{9, 8}));
     EXPECT_TRUE(game.sees("attack 9,7"));
     EXPECT_FALSE(game.sees("move 8,7"));
+}
+
+TEST_F(MapViews, NameTheUnitsOwnCellAfterAMoveThatAHiddenEnemyStopped) {
+    Battle& battle = game.battle();
+    const dijkstra::Path path = previewPath(battle, game.unit(kTank), {8, 10});
+    ASSERT_GE(path.size(), 4u);
+    UnitRecord* hidden = createNewUnit(
+        battle, {.artId = game.unit(kRifles).artId, .cell = path[2].cell, .owner = game.unit(kWeakEnemy).owner});
+    ASSERT_NE(hidden, nullptr);
+    hidden->invisible = hidden->isInvisible = true;
+    game.view().refresh();
+
+    game.move(kTank, {8, 10});
+    game.settle();
+    const Cell stopped = game.unit(kTank).cell.value();
+    ASSERT_EQ(stopped, path[1].cell);
+    const auto marker = game.find("selected");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(game.view().map().cellAt(marker->bounds.center()), stopped);
+    EXPECT_EQ(game.view().selection().activeUnit(), kTank);
 }
 
 TEST_F(MapViews, ShowAnAttackWithItsNumbersAndItsExplosion) {
