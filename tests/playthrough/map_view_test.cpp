@@ -144,6 +144,7 @@ TEST_F(MapViews, PlayAtEverySpeedAndEndInTheSamePlace) {
         game.playerData().basic.playerSpeed = speed;
         game.view().settingsChanged();
         game.unit(kWeakEnemy).hp = 1;
+        game.app().audio.forgetPlayed();
         const Millis start = game.stage.now();
         game.move(kTank, {9, 8});
         game.settle();
@@ -154,6 +155,13 @@ TEST_F(MapViews, PlayAtEverySpeedAndEndInTheSamePlace) {
         game.advance(5000);
         EXPECT_EQ(whereShown(kTank), (Cell{9, 8})) << speed;
         EXPECT_FALSE(game.view().map().figureOf(kWeakEnemy)) << speed;
+        // A walk is heard at every speed, a shot only at the slowest.
+        const std::string& shot = game.battle().ownType(game.unit(kTank)).sound.attack;
+        for (const auto& [sound, heardAt] : {std::pair{std::string("tank_move"), true}, std::pair{shot, speed == 0}}) {
+            const bool heard = std::ranges::any_of(
+                sounds(), [&](const std::string& played) { return played.find(sound) != std::string::npos; });
+            EXPECT_EQ(heard, heardAt) << speed << ' ' << sound;
+        }
     }
 }
 
