@@ -2,6 +2,7 @@
 
 #include "rules/units/placement.hpp"
 #include "support/battle_play.hpp"
+#include "support/generated_battle.hpp"
 
 namespace tarkon::test {
 namespace {
@@ -135,6 +136,23 @@ TEST_P(BattleGallery, NoTextIsClippedOrCovered) {
     showBriefings();
     showRound();
     showResults();
+}
+
+/// The largest war that a map holds, near and from afar.
+TEST(BusyBattle, IsDrawnWholeInBothViews) {
+    BattlePlay game("");
+    ScenarioRecord record = generatedBattle().record;
+    record.config.mapName = "estuary";
+    record.config.mapScaleMin = 0.6;
+    ASSERT_TRUE(game.app().savedGames.saveGameSlot(1, std::move(record)));
+    ASSERT_TRUE(game.enterSlot(1));
+    game.view().camera().drag(Point{-900, -1100});
+    game.advance(600);
+    game.picture("battle_busy");
+    for (int notch = 0; notch < 5; ++notch) game.wheel(game.stage.center(), -1);
+    game.advance(600);
+    EXPECT_TRUE(game.view().map().strategic());
+    game.picture("battle_busy_strategic");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleGallery,
