@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "rules/units/placement.hpp"
@@ -27,6 +29,10 @@ protected:
         game.tapUnit(9);
         game.tapCell({4, 7});
         showAndClose("upgrade", "upgrade");
+        const Stock stock = std::exchange(game.battle().nation(2).stock, {.gold = 500, .material = 5, .supply = 0});
+        game.tapCell({4, 7});
+        showAndClose("upgrade", "upgrade_short");
+        game.battle().nation(2).stock = stock;
         showAndClose("recruitSoldier", "buy");
         game.tapCell({3, 8});
         showAndClose("recruitTank", "buy_tanks");
@@ -125,6 +131,29 @@ protected:
         show("victory");
     }
 
+    void showCoordinates() {
+        game.app().settings.DEBUG = DebugLevel::on;
+        game.playerData().basic.coordinates = true;
+        game.enter("estuary");
+        // Labels of neighbouring cells may touch: only the picture is kept.
+        game.screenshot(fmt::format("battle_coordinates{}{}", GetParam().language == Language::german ? "_de" : "",
+                                    GetParam().pixels == kNarrowScreen ? "_4x3" : ""));
+        game.app().settings.DEBUG = DebugLevel::off;
+        game.playerData().basic.coordinates = false;
+    }
+
+    void showUnreported() {
+        game.enter("hamlet");
+        game.move(1, {7, 5});
+        game.settle();
+        game.server().stop();
+        game.endTurn();
+        game.waitFor(game.loca("mission_result_unreported"));
+        show("unreported");
+        game.server().start();
+        game.takeErrors();
+    }
+
     BattlePlay game{"estuary", GetParam()};
 };
 
@@ -135,12 +164,16 @@ TEST_P(BattleGallery, NoTextIsClippedOrCovered) {
     showBriefings();
     showRound();
     showResults();
+    showCoordinates();
+    showUnreported();
 }
 
+constexpr std::array<std::string_view, 3> kGalleryNames = {"English", "German", "GermanNarrow"};
+
 INSTANTIATE_TEST_SUITE_P(Screens, BattleGallery,
-                         ::testing::Values(PlayOptions{},
+                         ::testing::Values(PlayOptions{}, PlayOptions{.language = Language::german},
                                            PlayOptions{.pixels = kNarrowScreen, .language = Language::german}),
-                         [](const auto& each) { return each.index == 0 ? "English" : "GermanNarrow"; });
+                         [](const auto& each) { return std::string(kGalleryNames.at(each.index)); });
 
 }  // namespace
 }  // namespace tarkon::test

@@ -52,6 +52,14 @@ void assignFirstGeneral(BattlePlay& game, UnitId unit) {
     waitForTheMap(game);
 }
 
+/// Opens the upgrade overlay of the town and leaves it by `button`.
+void leaveTownUpgrade(BattlePlay& game, std::string_view button) {
+    game.tapCell(kTown);
+    game.tap("upgrade");
+    game.tap(button);
+    waitForTheMap(game);
+}
+
 void loadBattle(BattlePlay& game) {
     game.reach(viewLoad);
     game.reach(mapView);
@@ -121,10 +129,7 @@ TEST(BattleByTaps, EveryCommandThenSavingAndLoading) {
     EXPECT_GT(game.battle().MapData[kOwnDepot].building.hp, 2);
 
     // Upgrade, once a turn.
-    game.tapCell(kTown);
-    game.tap("upgrade");
-    game.tap("buildUpgrade");
-    waitForTheMap(game);
+    leaveTownUpgrade(game, "buildUpgrade");
     EXPECT_EQ(game.battle().MapData[kTown].building.id, 5);
     EXPECT_FALSE(game.sees("upgrade"));
 
@@ -374,6 +379,40 @@ TEST(MissionResult, ALostMatchIsReportedAndLeadsBackToTheVersusScreen) {
     game.tapAt({5, 5});
     game.tap("result");
     EXPECT_TRUE(game.reach(viewVersus));
+}
+
+TEST(UpgradeOverlay, TakesAnExactPriceOnlyByItsButtonAndGivesTheMapItsInputBack) {
+    BattlePlay game;
+    const Stock price = game.battle().buildingType(game.battle().MapData[kTown].building).cost;
+    stockOf(game) = price;
+    leaveTownUpgrade(game, "close");
+    EXPECT_EQ(stockOf(game), price);
+    EXPECT_EQ(game.battle().MapData[kTown].building.id, 4);
+
+    leaveTownUpgrade(game, "buildUpgrade");
+    EXPECT_EQ(game.battle().MapData[kTown].building.id, 5);
+    EXPECT_EQ(textOf(game, "gold"), "0");
+    EXPECT_EQ(textOf(game, "material"), "0");
+
+    const double scale = game.view().camera().scale();
+    game.wheel(game.stage.center(), -1);
+    game.advance(500);
+    EXPECT_LT(game.view().camera().scale(), scale);
+}
+
+TEST(LoadingScreen, ShowsItsLogoForItsTimeUnlessTheBuildIsHurriedAndThenStartsTheMap) {
+    for (const auto& [settings, delay] : {std::pair{"", 1750}, std::pair{R"("DEBUG": "debug_stopIntro")", 0}}) {
+        BattlePlay game("", {.settings = settings});
+        game.playerData().basic.activeMap = "hamlet";
+        game.playerData().basic.loadState.reset();
+        game.app().gotoScene(viewLoad);
+        game.advance(delay == 0 ? 0 : delay - 100);
+        EXPECT_EQ(game.screenName(), delay == 0 ? mapView.name : viewLoad.name) << settings;
+        EXPECT_EQ(game.playerData().basic.loadState, LoadState::data);
+        game.advance(200);
+        ASSERT_EQ(game.screenName(), mapView.name) << settings;
+        EXPECT_EQ(game.battle().data.config.mapName, "hamlet");
+    }
 }
 
 TEST(Briefing, FillsThePlaceholdersAndLeavesOutWhatIsNotDueYet) {

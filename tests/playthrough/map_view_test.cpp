@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "rules/battle/turn_loop.hpp"
+#include "rules/units/options.hpp"
+#include "rules/units/placement.hpp"
 #include "support/battle_play.hpp"
 
 namespace tarkon::test {
@@ -79,6 +81,24 @@ TEST_F(MapViews, PreviewAMoveWalkItAndOfferWhatIsLeft) {
     EXPECT_EQ(whereShown(kTank), (Cell{9, 8}));
     EXPECT_TRUE(game.sees("attack 9,7"));
     EXPECT_FALSE(game.sees("move 8,7"));
+}
+
+TEST_F(MapViews, AfterAWalkThatAnAmbushCutShortNameTheCellWhereTheUnitStands) {
+    const dijkstra::Path path = previewPath(game.battle(), game.unit(kTank), {8, 10});
+    ASSERT_GE(path.size(), 3u);
+    UnitRecord& ambusher = game.unit(kWeakEnemy);
+    game.battle().MapData[*ambusher.cell].unit = 0;
+    putOnCell(game.battle(), ambusher, path[2].cell);
+    ambusher.invisible = ambusher.isInvisible = true;
+
+    game.move(kTank, {8, 10});
+    game.settle();
+    const Cell stopped = path[1].cell;
+    EXPECT_EQ(game.unit(kTank).cell, stopped);
+    EXPECT_EQ(whereShown(kTank), stopped);
+    EXPECT_EQ(game.view().selection().activeUnit(), kTank);
+    const BattleMap& map = game.view().map();
+    EXPECT_EQ(map.cellAt(game.find("selected").value().bounds.center()), stopped);
 }
 
 TEST_F(MapViews, ShowAnAttackWithItsNumbersAndItsExplosion) {
