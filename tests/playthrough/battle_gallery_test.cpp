@@ -70,7 +70,7 @@ protected:
         for (const HudTour stop : {HudTour::ressource, HudTour::end, HudTour::unit, HudTour::zoom}) {
             game.battle().play(cue::TourStop{stop});
             game.advance(100);
-            if (stop >= HudTour::unit) game.screenshot(stop == HudTour::unit ? "battle_tour" : "battle_tour_zoom");
+            if (stop >= HudTour::unit) game.picture(stop == HudTour::unit ? "battle_tour" : "battle_tour_zoom");
         }
         game.battle().play(cue::TourStop{});
         game.advance(100);

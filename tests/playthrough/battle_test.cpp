@@ -432,5 +432,31 @@ TEST(Briefing, FillsThePlaceholdersAndLeavesOutWhatIsNotDueYet) {
     EXPECT_EQ(game.overlayName(), "");
 }
 
+TEST(Briefing, PutsTheTurnThatEarnsTheMostStarsOnTopWhereALineIsHeld) {
+    BattlePlay game;
+    struct Case {
+        MissionMode mode;
+        bool holdObjective;
+        std::optional<NationId> holder;
+        const char* upper;
+    };
+    using enum MissionMode;
+    for (const auto& [mode, holdObjective, holder, upper] :
+         {Case{timeMode, false, {}, "20"}, Case{timeMode, true, {}, "8"}, Case{timeMode, true, 24, "20"},
+          Case{holdTheLineMode, false, {}, "8"}, Case{holdTheLineMode, true, 2, "20"}}) {
+        game.battle().data.config.missionMode = mode;
+        game.battle().data.targetObjective = {{}};
+        if (holdObjective) {
+            game.battle().data.targetObjective.push_back(
+                {.typ = ObjectiveTyp::hold_spot_time, .owner = holder, .coords = {kTown}, .saveAmount = 1});
+        }
+        game.tap("briefing");
+        EXPECT_EQ(textOf(game, "upperLimit"), upper)
+            << wordOf(mode) << " " << holdObjective << " " << holder.value_or(0);
+        game.tap("briefingPanel");
+        game.advance(100);
+    }
+}
+
 }  // namespace
 }  // namespace tarkon::test
