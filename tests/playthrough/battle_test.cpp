@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "rules/units/general_career.hpp"
 #include "support/battle_play.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tarkon::test {
 namespace {
@@ -320,6 +323,27 @@ TEST(GeneralInBattle, AFailedPromotionChangesNothingAndTheNextIsLoggedAfterPayin
     EXPECT_TRUE(game.seesText("(1/20)"));
     game.tap("close");
     EXPECT_TRUE(game.reach(popupUnitInfo));
+}
+
+TEST(MissionResult, AVictoryLeadsWhereTheCampaignSays) {
+    for (const auto& [settings, screen] :
+         {std::pair{R"("eventReturn": "viewHighscore", "eventMap": "drill")", viewHighscore.name},
+          std::pair{R"("eventMap": "drill")", viewConquest.name}}) {
+        TempFolder content;
+        std::filesystem::copy(TARKON_BATTLE_CONTENT, content.path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path campaign = content / "campaign/drill.json";
+        std::string drill = files::read(campaign).value();
+        drill.replace(drill.find("\"eventName\""), 0, std::string(settings) + ", ");
+        ASSERT_TRUE(files::write(campaign, drill));
+
+        BattlePlay game("hamlet", {.server = {.extraContent = content.path()}});
+        takeTheHamlet(game);
+        ASSERT_TRUE(game.endTurn());
+        ASSERT_TRUE(game.waitFor(game.loca("mission_result_success")));
+        game.tap("result");
+        game.advance(1000);
+        EXPECT_EQ(game.screenName(), screen) << settings;
+    }
 }
 
 TEST(MissionResult, OutlastsAServerThatIsAwayAndIsReportedOnTheNextTry) {
