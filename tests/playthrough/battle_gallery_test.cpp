@@ -131,6 +131,22 @@ protected:
         show("victory");
     }
 
+    void showVersusEnd() {
+        game.enter("hamlet");
+        ScenarioConfig& config = game.battle().data.config;
+        config.scenarioTyp = ScenarioTyp::versus;
+        game.app().skyHelper.getVersusMatch(
+            {&game.view(), [&config](const api::MatchAnswer& match) { config.match_id = match.match_id; }});
+        game.awaitServer();
+        game.playRound();
+        game.endTurn();
+        game.waitFor("celebration");
+        game.advance(2500);  // The score has counted up.
+        show("versus_end");
+        game.tapAt({5, 5});
+        game.advance(300);
+    }
+
     void showCoordinates() {
         game.app().settings.DEBUG = DebugLevel::on;
         game.playerData().basic.coordinates = true;
@@ -164,6 +180,7 @@ TEST_P(BattleGallery, NoTextIsClippedOrCovered) {
     showBriefings();
     showRound();
     showResults();
+    showVersusEnd();
     showCoordinates();
     showUnreported();
 }
