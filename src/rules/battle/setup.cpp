@@ -191,9 +191,16 @@ ScenarioRecord recordOf(const Battle& battle, SaveKind kind) {
     ScenarioConfig& config = record.config;
     config.saveGame = kind == SaveKind::midTurn;
     config.KI = {};
+    storeCells(battle, config);
+    return record;
+}
+
+void storeCells(const Battle& battle, ScenarioConfig& config) {
+    config.fitArrays();
     config.blockBuild.clear();
     config.revealed.clear();
     for (const HexField& field : battle.MapData) {
+        if (!config.onMap(field.cell)) continue;
         const std::size_t index = config.indexOf(field.cell);
         config.terrainData[index] = field.geography;
         config.terrainBasic[index] = field.basic;
@@ -202,7 +209,6 @@ ScenarioRecord recordOf(const Battle& battle, SaveKind kind) {
         if (field.blockBuild) config.blockBuild.insert(field.key);
         if (field.visible.revealed) config.revealed.insert(field.key);
     }
-    return record;
 }
 
 }  // namespace tarkon
