@@ -210,6 +210,24 @@ TEST_P(MapEditor, PaintsAMapAndWritesItForItsScenario) {
     EXPECT_THAT(text, HasSubstr("\"7  3,10  1  honor=2  upgrade=1\""));
 }
 
+TEST(MapEditorLabels, MarkPaintedCellsWhileTheCoordinatesShow) {
+    BattlePlay game("");
+    game.app().settings.MAPGENERATOR = true;
+    game.app().settings.DEBUG = DebugLevel::on;
+    game.app().playerData.basic.coordinates = true;
+    game.enter("test_1");
+    game.readPopups();
+    for (int tap = 0; tap < 6 && game.app().mapGenerator.state != mapGeneratorHelper::EditorMode::setTile; ++tap) {
+        game.tap("editorMode");
+    }
+    game.app().mapGenerator.choosenTile = 5;
+    game.tapCell(kForest);
+    EXPECT_TRUE(game.seesText(
+        fmt::format("{} \n, Forest , {} , {}", game.battle().MapData[kForest].basic, kForest.x, kForest.y)));
+    game.advance(400);
+    game.picture("editor_painting_labels", {game.view().map().group()});
+}
+
 constexpr std::array<const char*, 3> kScreenNames = {"English", "German", "EnglishNarrow"};
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapEditor,
