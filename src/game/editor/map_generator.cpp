@@ -206,7 +206,7 @@ void MapGenerator::addBar(const Group& layer, Rect area, const std::string& text
 }
 
 void MapGenerator::showTerrainPicker() {
-    const Group list = listOf(openPopup(loca("editor_select_tile"), {170, 220}));
+    const Group list = listOf(openPopup(loca("editor_select_tile"), {150, 200}));
     double y = kBarStep / 2;
     for (const auto& [id, terrain] : battle().catalogue.geography) {
         const std::string text = fmt::format("{} ( {})", terrain.tile, wordOf(terrain.typ));
@@ -219,7 +219,7 @@ void MapGenerator::showTerrainPicker() {
 }
 
 void MapGenerator::showBasicPicker() {
-    const Group list = listOf(openPopup(loca("editor_select_basic"), {170, 220}));
+    const Group list = listOf(openPopup(loca("editor_select_basic"), {150, 200}));
     double y = kBarStep / 2;
     for (const auto& [id, cover] : battle().catalogue.basic) {
         addRow(list, y, cover.typ, id == state().choosenBasic, [this, id = id] {
@@ -295,7 +295,7 @@ void MapGenerator::showNationPicker() {
 }
 
 void MapGenerator::showBuildingPicker() {
-    const Group list = listOf(openPopup(loca("editor_select_building"), {170, 300}));
+    const Group list = listOf(openPopup(loca("editor_select_building"), {150, 300}));
     double y = kBarStep / 2;
     const auto row = [&](BuildingId id, const std::string& text) {
         if (id > 0) list.newImage({.file = kBuildingSheet, .frame = id, .at = {14, y}, .size = Size{20, 20}});
@@ -316,7 +316,7 @@ void MapGenerator::showBuildingPicker() {
 
 void MapGenerator::showBuildingMenu(Cell cell) {
     const FieldBuilding building = battle().MapData[cell].building;
-    const UI::PopupBox box = openPopup(loca("editor_edit_building"), {170, 200});
+    const UI::PopupBox box = openPopup(loca("editor_edit_building"), {150, 180});
     const Rect inner = box.inner;
     double y = inner.top + 12;
     platform::newTextField(box.layer, {.text = building.text,
@@ -351,7 +351,7 @@ void MapGenerator::showBuildingMenu(Cell cell) {
 
 void MapGenerator::showMapMenu() {
     const ScenarioConfig& config = battle().data.config;
-    const UI::PopupBox box = openPopup(loca("editor_map_dimension"), {220, 170});
+    const UI::PopupBox box = openPopup(loca("editor_map_dimension"), {200, 200});
     const Rect inner = box.inner;
     double y = inner.top + 14;
     const auto field = [&](double x, int value, const char* name) {
@@ -402,7 +402,7 @@ void MapGenerator::showUnitMenu(UnitId id) {
     const UI::PopupBox box =
         openPopup(screen_.loca("editor_unit_title", fmt::format("(id={})", id),
                                std::to_string(battle().ownType(unit).upgradeLevel)),
-                  {180, std::min(340.0, screen_.stage().height() - 8)}, 8, Point{95, screen_.stage().center().y});
+                  {160, std::min(335.0, screen_.stage().height() - 8)}, 8, Point{85, screen_.stage().center().y});
     const Group list = listOf(box);
     const double width = box.inner.width() - 6;
     double y = kBarStep / 2;
