@@ -24,13 +24,8 @@ tl::unexpected<std::string> refusal(std::string text) {
 
 /// Writes the cell into the map arrays, which the scenario file and a saved game are made of.
 void store(Battle& battle, const HexField& field) {
-    ScenarioConfig& config = battle.data.config;
-    config.fitArrays();
-    const std::size_t index = config.indexOf(field.cell);
-    config.terrainData[index] = field.geography;
-    config.terrainBasic[index] = field.basic;
-    config.nationData[index] = field.owner;
-    config.buildingData[index] = field.building;
+    battle.data.config.fitArrays();
+    storeCell(field, battle.data.config);
 }
 
 /// The unit on the map, or a failure fit to show.
