@@ -168,11 +168,11 @@ void Playthrough::grantStars(const std::string& scenario, const std::string& map
                              sqlText(json::dump(result)), sqlText(app_->session.USERID)));
 }
 
-void Playthrough::picture(std::string_view name) {
+void Playthrough::picture(std::string_view name, const std::vector<Group>& leftOut) {
     std::string file(name);
     if (app_->loca.language() != Language::english) file += fmt::format("_{}", languageCode(app_->loca.language()));
     if (options_.pixels == kNarrowScreen) file += "_4x3";
-    for (const std::string& fault : layoutFaults()) ADD_FAILURE() << file << ": " << fault;
+    for (const std::string& fault : layoutFaults(leftOut)) ADD_FAILURE() << file << ": " << fault;
     screenshot(file);
 }
 
