@@ -162,6 +162,7 @@ TEST(Tutorial, IsPlayedThroughByTapsFromAFreshStartAndPaidOnce) {
     ASSERT_TRUE(game.reach(viewEvent));
     game.advance(8000);
     EXPECT_FALSE(game.sees("lock_2"));
+    game.picture("campaign_poland_begun");
     game.tap("node_2");
     game.advance(1500);
     ASSERT_TRUE(game.tap("nodeAction"));
