@@ -8,11 +8,13 @@
 
 #include "sim/bot/bot.hpp"
 #include "support/battle_play.hpp"
+#include "support/tapping_hands.hpp"
 
 namespace tarkon::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 // The lesson's units and places.
 constexpr UnitId kFirstUnit = 1;
@@ -48,9 +50,10 @@ std::string nextInstruction(BattlePlay& game) {
     return read.empty() ? "" : read.back();
 }
 
-/// A regular battle: the orders of the bot, which stands for a competent player, and the end of each turn by a tap.
+/// A regular battle: the bot, which stands for a competent player, decides, and every order is given by taps.
 void fightItOut(BattlePlay& game) {
-    sim::bot::Bot bot(game.playerData().userGeneral);
+    TappingHands hands(game);
+    sim::bot::Bot bot(game.playerData().userGeneral, hands);
     game.readPopups();
     if (game.overlayName() == popupNewRound.name) game.tap("briefingPanel");
     for (int round = 0; round < 40 && game.overlayName() != popupEndRound.name; ++round) {
@@ -65,6 +68,8 @@ void fightItOut(BattlePlay& game) {
             game.readPopups();
         }
     }
+    EXPECT_THAT(hands.untappable(), IsEmpty());
+    EXPECT_GT(hands.given(), 0);
 }
 
 /// Leaves the mission result for the node map.
