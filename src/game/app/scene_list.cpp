@@ -16,6 +16,7 @@ void defineScenes(App& app) {
     defineCampaignScreen(app);
     defineHighscore(app);
     defineNews(app);
+    defineVersus(app);
     defineBattleScenes(app);
 }
 

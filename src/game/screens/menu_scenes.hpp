@@ -8,5 +8,6 @@ void defineWelcome(App& app);
 void defineCampaignScreen(App& app);
 void defineHighscore(App& app);
 void defineNews(App& app);
+void defineVersus(App& app);
 
 }  // namespace tarkon
