@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/numbers.hpp"
+#include "rules/mission/unit_operations.hpp"
 #include "support/battle_play.hpp"
 #include "support/campaign_content.hpp"
 
@@ -43,6 +45,101 @@ TEST(VersusScreen, TheArmyAndItsBoxesLookRightInEveryViewing) {
         game.tap("newSlot_water");
         game.picture("versus_new_slot");
     }
+}
+
+std::string battleLabel(Playthrough& game) {
+    return Text(game.find("battle").value().object.node()).text();
+}
+
+std::vector<ArtId> armyOf(const Battle& battle, NationId owner) {
+    std::vector<ArtId> army;
+    for (const auto& [id, unit] : battle.unitData) {
+        if (unit.owner == owner && unit.cell) army.push_back(unit.artId);
+    }
+    std::ranges::sort(army);
+    return army;
+}
+
+TEST(VersusMatch, OneBuildsAnArmyAnotherMeetsItQuitsResumesWinsAndSeesHisNewScore) {
+    Playthrough builder;
+    raiseArmy(builder);
+    ASSERT_TRUE(enterVersus(builder));
+    builder.tap("slot_ground_1");
+    builder.tap("level");
+    EXPECT_EQ(builder.playerData().versus.ground.at(0).level, 2);
+    EXPECT_EQ(builder.playerData().basic.prestige, 1000 - 85);
+    EXPECT_TRUE(builder.sees(builder.loca("success_footer_1")));
+    std::vector<ArtId> builtArmy;
+    for (const VersusSlot& slot : builder.playerData().versus.ground) builtArmy.push_back(slot.unit);
+
+    BattlePlay player("", {.sharedServer = &builder.server()});
+    player.editProfile([](PlayerData& data) { data.versusEnergy = 6; });
+    ASSERT_TRUE(enterVersus(player));
+    player.app().random = Random(3);
+    player.tap("battle");
+    ASSERT_TRUE(player.reach(mapView));
+    EXPECT_EQ(player.playerData().versusEnergy, 3);
+    const std::string map = player.battle().data.config.mapName;
+    const std::int64_t matchId = player.battle().data.config.match_id.value();
+    const std::vector<ArtId> met = armyOf(player.battle(), kVersusOpponentNation);
+    if (map == "versusEvent_1" || map == "versusEvent_3") {
+        std::ranges::sort(builtArmy);
+        EXPECT_EQ(met, builtArmy);
+    }
+
+    player.restart();
+    ASSERT_TRUE(player.reach(viewWelcome));
+    ASSERT_TRUE(enterVersus(player));
+    EXPECT_NE(battleLabel(player).find(player.loca("versus_battle") + "(14:5"), std::string::npos)
+        << battleLabel(player);
+    player.tap("battle");
+    ASSERT_TRUE(player.reach(mapView));
+    EXPECT_EQ(player.playerData().versusEnergy, 3) << "a resumed match costs nothing";
+    Battle& battle = player.battle();
+    EXPECT_EQ(battle.data.config.mapName, map);
+    EXPECT_EQ(battle.data.config.match_id, matchId);
+    EXPECT_EQ(armyOf(battle, kVersusOpponentNation), met);
+
+    const int score = player.playerData().versusScore;
+    for (auto& [id, unit] : battle.unitData) {
+        if (unit.owner == kVersusOpponentNation && unit.cell) eventHandler::destroyUnit(battle, unit, 0);
+    }
+    player.view().refresh();
+    ASSERT_TRUE(player.endTurn());
+    ASSERT_TRUE(player.waitFor("celebration"));
+    EXPECT_GT(player.playerData().versusScore, score);
+    player.tap("celebration");
+    ASSERT_TRUE(player.reach(viewVersus));
+    EXPECT_TRUE(player.seesText(showSeperator(player.playerData().versusScore)));
+}
+
+TEST(VersusMatch, ABattleNeedsEnergyAndAFailedRequestTakesNone) {
+    Playthrough game;
+    game.editProfile([](PlayerData& data) { data.versusEnergy = 2; });
+    ASSERT_TRUE(enterVersus(game));
+    game.tap("battle");
+    game.advance(500);
+    EXPECT_EQ(game.screenName(), "viewVersus");
+
+    game.editProfile([](PlayerData& data) { data.versusEnergy = 3; });
+    game.server().stop();
+    game.tap("battle");
+    ASSERT_TRUE(game.reach(viewWelcome));
+    EXPECT_EQ(game.playerData().versusEnergy, 3);
+    game.takeErrors();
+}
+
+TEST(VersusMatch, AnOpenMatchThatThisDeviceDidNotSaveIsNotLoaded) {
+    Playthrough game;
+    game.editProfile([](PlayerData& data) { data.versusEnergy = 6; });
+    game.app().skyHelper.getVersusMatch({});
+    game.awaitServer();
+    ASSERT_TRUE(enterVersus(game));
+    game.tap("battle");
+    ASSERT_TRUE(game.reach(viewVersus));
+    EXPECT_TRUE(game.sees("notice"));
+    EXPECT_EQ(game.playerData().versusEnergy, 3);
+    game.takeErrors();
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ constexpr double kPinStep = 85;
 std::string nameWithYear(App& app, ArtId artId) {
     const auto spec = app.catalogue.unitSpecs.find(artId);
     if (spec == app.catalogue.unitSpecs.end()) return "";
-    const int year = static_cast<int>(std::floor(spec->second.year));
-    return fmt::format("{} '{:02}", UI::showUnitName(app, artId, {.owner = kPlayerNation}), year % 100);
+    const std::string name = UI::showUnitName(app, artId, {.owner = kPlayerNation});
+    const std::string year = fmt::format("'{:02}", static_cast<int>(std::floor(spec->second.year)) % 100);
+    return name.ends_with(year) ? name : name + " " + year;
 }
 
 /// The group's slots as the profile holds them now.
@@ -71,6 +72,7 @@ struct Row {
     Point button;
 };
 
+/// Draws the box once; what its buttons do keeps copies of what it needs.
 class SlotPanel {
 public:
     SlotPanel(GameScene& scene, const SlotData& slotData, OnSlotChanged onChanged)
@@ -103,19 +105,24 @@ private:
     void drawHeld(const VersusSlot& slot) {
         const Group& layer = box_.layer;
         Row row = nextRow();
-        showUnitRing(app_, layer, {.at = row.picture, .unitId = slot.unit});
+        showUnitRing(app_, layer, {.at = row.picture, .unitId = slot.unit, .showName = false});
+        if (app_.catalogue.unitSpecs.contains(slot.unit)) caption(row, nameWithYear(app_, slot.unit));
         button(
-            row, "versus_unit_change", 0, [this] { showUnitSelection(scene_, box_.dialog, data_, onChanged_); },
+            row, "versus_unit_change", 0,
+            [&scene = scene_, box = box_.dialog, data = data_, onChanged = onChanged_] {
+                showUnitSelection(scene, box, data, onChanged);
+            },
             "changeUnit");
         row = nextRow();
-        showGeneral(app_, layer,
-                    {.at = row.picture + Point{20, -6},
-                     .size = {40, 48},
-                     .generalId = slot.general,
-                     .showName = true,
-                     .showDummy = true});
+        showGeneral(
+            app_, layer,
+            {.at = row.picture + Point{15, -4}, .size = {30, 36}, .generalId = slot.general, .showDummy = true});
+        if (const GeneralRecord* general = app_.playerData.general(slot.general)) caption(row, general->name);
         button(
-            row, "versus_general_change", 0, [this] { showGeneralSelection(scene_, box_.dialog, data_, onChanged_); },
+            row, "versus_general_change", 0,
+            [&scene = scene_, box = box_.dialog, data = data_, onChanged = onChanged_] {
+                showGeneralSelection(scene, box, data, onChanged);
+            },
             "changeGeneral");
         row = nextRow();
         showSlotLevel(layer, row.picture, slot.level, {30, 30});
@@ -131,6 +138,18 @@ private:
         showSlotLevel(box_.layer, row.picture - Point{0, 23}, 1);
         showSlotScience(box_.layer, row.picture + Point{0, 23}, 1);
         priced(row, "versus_get_slot", SlotTyp::slot, {});
+    }
+
+    /// The name of what the row's picture shows, between picture and button.
+    void caption(const Row& row, const std::string& text) const {
+        const double left = row.picture.x + 32;
+        UI::createLabel(box_.layer, {.text = text,
+                                     .at = {left, row.picture.y},
+                                     .width = row.button.x - 68 - left,
+                                     .height = 24,
+                                     .align = Align::left,
+                                     .font = MAINFONT,
+                                     .fontSize = theme::kBodySize});
     }
 
     void priced(const Row& row, const char* caption, SlotTyp typ, const VersusSlot& slot) {
@@ -191,11 +210,13 @@ Group showUnitRing(App& app, const Group& container, const RingOptions& options)
                            .at = {options.size / 2 + 4, -options.size / 4},
                            .size = Size{10, 14}});
         }
-        UI::createLabel(ring, {.text = nameWithYear(app, options.unitId),
-                               .at = {0, options.size / 2 + 11},
-                               .width = kRingStep - 4,
-                               .fontSize = theme::kSmallSize,
-                               .shadow = true});
+        if (options.showName) {
+            UI::createLabel(ring, {.text = nameWithYear(app, options.unitId),
+                                   .at = {0, options.size / 2 + 11},
+                                   .width = kRingStep - 4,
+                                   .fontSize = theme::kSmallSize,
+                                   .shadow = true});
+        }
     }
     if (options.onTap) UI::makePressable(ring, options.onTap);
     return ring;
@@ -237,7 +258,7 @@ void showSlotPicture(App& app, const Group& container, Point at, const VersusSlo
     showUnitRing(app, container, {.at = at, .unitId = slot.unit});
     showSlotLevel(container, at - Point{0, 23}, slot.level);
     showSlotScience(container, at + Point{0, 23}, slot.science);
-    showGeneral(app, container, {.at = at + Point{36, -8}, .size = {18, 22}, .generalId = slot.general});
+    showGeneral(app, container, {.at = at + Point{38, 12}, .size = {18, 22}, .generalId = slot.general});
 }
 
 void showUnitGroup(GameScene& scene, const Group& container, const GroupOptions& options) {
@@ -309,12 +330,12 @@ void showUnitSelection(GameScene& scene, const Group& box, const SlotData& slotD
     // The slot's unit, for comparison.
     constexpr double kCurrentWidth = 120;
     const double middle = inner.left + kCurrentWidth / 2;
-    UI::displayUnitPic(app.catalogue, layer, {.artId = slot.unit, .at = {middle, inner.top + 26}, .size = 48});
-    UI::createLabel(layer, {.text = nameWithYear(app, slot.unit),
-                            .at = {middle, inner.top + 58},
-                            .width = kCurrentWidth,
-                            .fontSize = theme::kBodySize});
     if (app.catalogue.unitSpecs.contains(slot.unit)) {
+        UI::displayUnitPic(app.catalogue, layer, {.artId = slot.unit, .at = {middle, inner.top + 26}, .size = 48});
+        UI::createLabel(layer, {.text = nameWithYear(app, slot.unit),
+                                .at = {middle, inner.top + 58},
+                                .width = kCurrentWidth,
+                                .fontSize = theme::kBodySize});
         unitHelper::unitAttributes(app, layer,
                                    {.artId = slot.unit,
                                     .at = {middle - 50, inner.top + 68},

@@ -33,6 +33,7 @@ struct RingOptions {
     Point at;
     double size = 50;
     ArtId unitId = 0;  ///< 0: the empty ring.
+    bool showName = true;
     UI::Action onTap;
 };
 /// The ring with the type's picture, its research level beside it and its name below.
