@@ -47,10 +47,6 @@ TEST(VersusScreen, TheArmyAndItsBoxesLookRightInEveryViewing) {
     }
 }
 
-std::string battleLabel(Playthrough& game) {
-    return Text(game.find("battle").value().object.node()).text();
-}
-
 std::vector<ArtId> armyOf(const Battle& battle, NationId owner) {
     std::vector<ArtId> army;
     for (const auto& [id, unit] : battle.unitData) {
@@ -66,35 +62,39 @@ TEST(VersusMatch, OneBuildsAnArmyAnotherMeetsItQuitsResumesWinsAndSeesHisNewScor
     ASSERT_TRUE(enterVersus(builder));
     builder.tap("slot_ground_1");
     builder.tap("level");
+    builder.advance(1000);
     EXPECT_EQ(builder.playerData().versus.ground.at(0).level, 2);
     EXPECT_EQ(builder.playerData().basic.prestige, 1000 - 85);
     EXPECT_TRUE(builder.sees(builder.loca("success_footer_1")));
     std::vector<ArtId> builtArmy;
-    for (const VersusSlot& slot : builder.playerData().versus.ground) builtArmy.push_back(slot.unit);
+    for (const SlotGroup group : {SlotGroup::ground, SlotGroup::air}) {
+        for (const VersusSlot& slot : builder.playerData().versus[group]) builtArmy.push_back(slot.unit);
+    }
+    std::ranges::sort(builtArmy);
 
     BattlePlay player("", {.sharedServer = &builder.server()});
     player.editProfile([](PlayerData& data) { data.versusEnergy = 6; });
     ASSERT_TRUE(enterVersus(player));
-    player.app().random = Random(3);
+    std::uint64_t seed = 1;
+    while (Random(seed).between(1, 4) != 1) ++seed;
+    player.app().random = Random(seed);
     player.tap("battle");
     ASSERT_TRUE(player.reach(mapView));
     EXPECT_EQ(player.playerData().versusEnergy, 3);
     const std::string map = player.battle().data.config.mapName;
+    EXPECT_EQ(map, "versusEvent_1");
     const std::int64_t matchId = player.battle().data.config.match_id.value();
     const std::vector<ArtId> met = armyOf(player.battle(), kVersusOpponentNation);
-    if (map == "versusEvent_1" || map == "versusEvent_3") {
-        std::ranges::sort(builtArmy);
-        EXPECT_EQ(met, builtArmy);
-    }
+    EXPECT_EQ(met, builtArmy) << "the tank and the aircraft, each on its own cell";
 
     player.restart();
     ASSERT_TRUE(player.reach(viewWelcome));
+    player.editProfile([](PlayerData& data) { data.versusEnergy = 0; });
     ASSERT_TRUE(enterVersus(player));
-    EXPECT_NE(battleLabel(player).find(player.loca("versus_battle") + "(14:5"), std::string::npos)
-        << battleLabel(player);
+    EXPECT_TRUE(player.seesText(player.loca("versus_battle") + "(29:5")) << "the server's half hour, less a second";
     player.tap("battle");
     ASSERT_TRUE(player.reach(mapView));
-    EXPECT_EQ(player.playerData().versusEnergy, 3) << "a resumed match costs nothing";
+    EXPECT_EQ(player.playerData().versusEnergy, 0) << "an open match needs no energy and costs none";
     Battle& battle = player.battle();
     EXPECT_EQ(battle.data.config.mapName, map);
     EXPECT_EQ(battle.data.config.match_id, matchId);
@@ -106,11 +106,15 @@ TEST(VersusMatch, OneBuildsAnArmyAnotherMeetsItQuitsResumesWinsAndSeesHisNewScor
     }
     player.view().refresh();
     ASSERT_TRUE(player.endTurn());
-    ASSERT_TRUE(player.waitFor("celebration"));
+    const bool celebrated = player.waitFor("celebration", 5000);
+    for (const std::string& error : player.takeErrors()) ADD_FAILURE() << error;
+    ASSERT_TRUE(celebrated);
     EXPECT_GT(player.playerData().versusScore, score);
-    player.tap("celebration");
-    ASSERT_TRUE(player.reach(viewVersus));
+    player.advance(3000);
     EXPECT_TRUE(player.seesText(showSeperator(player.playerData().versusScore)));
+    player.tap("reward");
+    ASSERT_TRUE(player.reach(viewVersus));
+    EXPECT_TRUE(player.seesText(player.loca("versus_battle_energy"))) << "no match is open now";
 }
 
 TEST(VersusMatch, ABattleNeedsEnergyAndAFailedRequestTakesNone) {
