@@ -10,7 +10,7 @@ namespace {
 
 constexpr GeneralId kHiredGeneral = 108;
 
-/// Two ground slots, one air slot and no ships, with a general on the first tank and prestige to spend.
+/// The army of a new account, with a general on its tank and prestige to spend.
 void raiseArmy(Playthrough& game, int prestige = 1000) {
     game.editProfile([&game, prestige](PlayerData& player) {
         player.basic.prestige = prestige;
@@ -59,6 +59,11 @@ std::vector<ArtId> armyOf(const Battle& battle, NationId owner) {
 TEST(VersusMatch, OneBuildsAnArmyAnotherMeetsItQuitsResumesWinsAndSeesHisNewScore) {
     Playthrough builder;
     raiseArmy(builder);
+    builder.editProfile([](PlayerData& data) {
+        data.versus.ground.resize(kVersusSlotsPerGroup, data.versus.ground.at(0));
+        data.versus.air.resize(kVersusSlotsPerGroup, data.versus.air.at(0));
+        data.versus.ground[1].general = data.versus.ground[2].general = 0;
+    });
     ASSERT_TRUE(enterVersus(builder));
     builder.tap("slot_ground_1");
     builder.tap("level");
@@ -85,7 +90,7 @@ TEST(VersusMatch, OneBuildsAnArmyAnotherMeetsItQuitsResumesWinsAndSeesHisNewScor
     EXPECT_EQ(map, "versusEvent_1");
     const std::int64_t matchId = player.battle().data.config.match_id.value();
     const std::vector<ArtId> met = armyOf(player.battle(), kVersusOpponentNation);
-    EXPECT_EQ(met, builtArmy) << "the tank and the aircraft, each on its own cell";
+    EXPECT_EQ(met, builtArmy) << "three tanks and three aircraft, each on its own cell";
 
     player.restart();
     ASSERT_TRUE(player.reach(viewWelcome));
