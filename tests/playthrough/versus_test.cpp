@@ -122,6 +122,36 @@ TEST(VersusMatch, OneBuildsAnArmyAnotherMeetsItQuitsResumesWinsAndSeesHisNewScor
     EXPECT_TRUE(player.seesText(player.loca("versus_battle_energy"))) << "no match is open now";
 }
 
+TEST(VersusMatch, TheCountdownGoesByTheServerAndAnExpiredMatchShowsTheLostPoints) {
+    Playthrough game;
+    game.editProfile([](PlayerData& data) {
+        data.versusEnergy = 3;
+        data.versusScore = 1000;
+    });
+    game.app().skyHelper.getVersusMatch({});
+    game.awaitServer();
+    ASSERT_TRUE(enterVersus(game));
+    EXPECT_TRUE(game.seesText(game.loca("versus_battle") + "(29:5"));
+
+    // The device's clock runs half an hour ahead of the server's, which still has the match open.
+    game.advance(1800 * 1000);
+    game.awaitServer();
+    EXPECT_TRUE(game.seesText(game.loca("versus_battle") + "(29:5")) << "counted again from the server's remainder";
+    EXPECT_FALSE(game.sees("celebration"));
+
+    game.server().sql("UPDATE versus_match SET started = started - 3600");
+    game.advance(1800 * 1000);
+    game.awaitServer();
+    ASSERT_TRUE(game.sees("celebration"));
+    game.advance(3000);
+    EXPECT_LT(game.playerData().versusScore, 1000);
+    EXPECT_TRUE(game.seesText(showSeperator(game.playerData().versusScore)));
+    game.tapAt({5, 5});
+    game.advance(1000);
+    EXPECT_TRUE(game.seesText(game.loca("versus_battle_energy")));
+    EXPECT_EQ(game.playerData().versusEnergy, 0);
+}
+
 TEST(VersusMatch, ABattleNeedsEnergyAndAFailedRequestTakesNone) {
     Playthrough game;
     game.editProfile([](PlayerData& data) { data.versusEnergy = 2; });
