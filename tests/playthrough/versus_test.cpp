@@ -44,6 +44,11 @@ TEST(VersusScreen, TheArmyAndItsBoxesLookRightInEveryViewing) {
         game.tap("close");
         game.tap("newSlot_water");
         game.picture("versus_new_slot");
+        game.tap("slot");
+        game.advance(2000);
+        EXPECT_EQ(game.playerData().versus.water.size(), 2U);
+        EXPECT_EQ(game.playerData().basic.prestige, 1000 - 300);
+        game.picture("versus_slot_effect");
     }
 }
 
@@ -145,6 +150,7 @@ TEST(VersusMatch, TheCountdownGoesByTheServerAndAnExpiredMatchShowsTheLostPoints
     ASSERT_TRUE(game.sees("celebration"));
     game.advance(3000);
     EXPECT_LT(game.playerData().versusScore, 1000);
+    game.picture("versus_score_effect");
     EXPECT_TRUE(game.seesText(showSeperator(game.playerData().versusScore)));
     game.tapAt({5, 5});
     game.advance(1000);

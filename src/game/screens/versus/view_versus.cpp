@@ -38,10 +38,10 @@ private:
         page.headline.setFont(kPosterFont);
         area_ = page.inner;
         slotLayer_ = view().newGroup({.name = "slots"});
-        highlightLayer_ = view().newGroup();
-        infoLayer_ = view().newGroup();
         showButtons();
         bars_ = UI::showPremiumBar(app, view(), {PlayerCurrency::prestige, UI::PremiumTyp::versusEnergy()});
+        highlightLayer_ = view().newGroup();
+        infoLayer_ = view().newGroup();
         checkMatch();
     }
 
