@@ -49,6 +49,12 @@ TEST(VersusScreen, TheArmyAndItsBoxesLookRightInEveryViewing) {
         EXPECT_EQ(game.playerData().versus.water.size(), 2U);
         EXPECT_EQ(game.playerData().basic.prestige, 1000 - 300);
         game.picture("versus_slot_effect");
+        game.tapAt({5, 5});
+        game.advance(1000);
+        game.tap("versusCampaign");
+        ASSERT_TRUE(game.reach(viewEvent));
+        game.advance(1000);
+        game.picture("versus_path");
     }
 }
 
