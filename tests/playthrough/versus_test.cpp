@@ -164,6 +164,31 @@ TEST(VersusMatch, TheCountdownGoesByTheServerAndAnExpiredMatchShowsTheLostPoints
     EXPECT_EQ(game.playerData().versusEnergy, 0);
 }
 
+TEST(VersusScreen, AFailedSlotActionLeavesSlotPrestigeAndBoxAsTheyWere) {
+    Playthrough game;
+    raiseArmy(game, 100);
+    ASSERT_TRUE(enterVersus(game));
+    game.tap("slot_ground_1");
+    game.server().stop();
+    game.tap("level");
+    EXPECT_TRUE(game.sees("notice"));
+    EXPECT_EQ(game.playerData().basic.prestige, 100);
+    EXPECT_EQ(game.playerData().versus.ground.at(0).level, 1);
+    EXPECT_TRUE(game.sees("slotBox"));
+    game.takeErrors();
+
+    game.server().start();
+    game.tap("science");
+    EXPECT_EQ(game.playerData().basic.prestige, 15);
+    EXPECT_EQ(game.playerData().versus.ground.at(0).science, 2);
+    EXPECT_FALSE(game.sees("slotBox"));
+    game.tapAt({5, 5});
+    game.advance(1000);
+    game.tap("slot_ground_1");
+    game.tap("level");
+    EXPECT_EQ(game.playerData().versus.ground.at(0).level, 1) << "85 prestige are not there";
+}
+
 TEST(VersusMatch, ABattleNeedsEnergyAndAFailedRequestTakesNone) {
     Playthrough game;
     game.editProfile([](PlayerData& data) { data.versusEnergy = 2; });
