@@ -31,7 +31,11 @@ TEST(VersusScreen, TheArmyAndItsBoxesLookRightInEveryViewing) {
     for (const PlayOptions& viewing : kViewings) {
         Playthrough game(viewing);
         raiseArmy(game);
-        ASSERT_TRUE(enterVersus(game));
+        ASSERT_TRUE(game.open(viewVersus));
+        game.advance(1000);
+        game.picture("versus_hint");
+        ASSERT_TRUE(game.tapText("game_hint_5"));
+        game.advance(1000);
         game.picture("versus");
         game.tap("slot_ground_1");
         game.picture("versus_slot");
