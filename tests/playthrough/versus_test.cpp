@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.hpp"
+#include "profile/versus_army.hpp"
 #include "rules/mission/unit_operations.hpp"
 #include "support/battle_play.hpp"
 #include "support/campaign_content.hpp"
@@ -191,6 +192,39 @@ TEST(VersusScreen, AFailedSlotActionLeavesSlotPrestigeAndBoxAsTheyWere) {
     game.tap("slot_ground_1");
     game.tap("level");
     EXPECT_EQ(game.playerData().versus.ground.at(0).level, 1) << "85 prestige are not there";
+}
+
+void tapWithin(Playthrough& game, std::string_view group, std::string_view button) {
+    game.tap(Group(game.find(group).value().object.node()).find(button));
+}
+
+TEST(VersusScreen, TheChoicesChangeTheSlotsUnitAndGeneral) {
+    Playthrough game;
+    raiseArmy(game);
+    ASSERT_TRUE(enterVersus(game));
+    const PlayerData& player = game.playerData();
+    const std::vector<UnitCandidate> candidates =
+        unitCandidates(player, game.app().catalogue.unitSpecs, SlotGroup::ground, player.versus.ground.at(0));
+    const auto chosen = std::ranges::find_if(candidates, &UnitCandidate::selectable);
+    ASSERT_NE(chosen, candidates.end());
+
+    game.tap("slot_ground_1");
+    game.tap("changeUnit");
+    tapWithin(game, fmt::format("unit_{}", chosen->base), "choose");
+    EXPECT_EQ(player.versus.ground.at(0).unit, chosen->offered);
+    game.advance(1000);
+    EXPECT_TRUE(game.seesText(game.loca("success_footer_3")));
+    EXPECT_FALSE(game.sees("unitSelection"));
+    game.tapAt({5, 5});
+    game.advance(1000);
+
+    const int general = player.versus.ground.at(0).general;
+    game.tap("slot_ground_1");
+    game.tap("changeGeneral");
+    tapWithin(game, fmt::format("general_{}", general), "choose");
+    EXPECT_EQ(player.versus.ground.at(0).general, 0) << "his own slot's general is taken off";
+    game.advance(1000);
+    EXPECT_TRUE(game.seesText(game.loca("success_footer_4")));
 }
 
 TEST(VersusMatch, ABattleNeedsEnergyAndAFailedRequestTakesNone) {
