@@ -104,6 +104,8 @@ TEST(VersusMatch, OneBuildsAnArmyAnotherMeetsItQuitsResumesWinsAndSeesHisNewScor
     EXPECT_EQ(player.playerData().versusEnergy, 3);
     const std::string map = player.battle().data.config.mapName;
     EXPECT_EQ(map, "versusEvent_1");
+    player.advance(3000);
+    player.picture("versus_battle");
     const std::int64_t matchId = player.battle().data.config.match_id.value();
     const std::vector<ArtId> met = armyOf(player.battle(), kVersusOpponentNation);
     EXPECT_EQ(met, builtArmy) << "three tanks and three aircraft, each on its own cell";
