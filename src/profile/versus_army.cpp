@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "rules/units/honor.hpp"
 #include "rules/units/unit_types.hpp"
 
 namespace tarkon {
@@ -139,6 +140,65 @@ VersusSlot newSlot(const PlayerData& player, const UnitSpecs& unitSpecs, SlotGro
     const std::vector<UnitCandidate> candidates = unitCandidates(player, unitSpecs, group, slot);
     if (!candidates.empty()) slot.unit = std::ranges::max(candidates, {}, merit).offered;
     return slot;
+}
+
+namespace {
+
+const StartCells& startCellsOf(const ScenarioRecord& map, std::size_t side) {
+    static const StartCells kNone;
+    return side < map.startPosition.size() ? map.startPosition[side] : kNone;
+}
+
+const std::vector<Cell>& cellsOf(const StartCells& cells, SlotGroup group) {
+    return group == SlotGroup::ground ? cells.ground : group == SlotGroup::air ? cells.air : cells.water;
+}
+
+std::vector<VersusUnit>& entriesOf(VersusArmy& army, SlotGroup group) {
+    return group == SlotGroup::ground ? army.ground : group == SlotGroup::air ? army.air : army.water;
+}
+
+bool isEnemyOfPlayer(const ScenarioRecord& map, NationId owner) {
+    const auto player = map.nations.find(kPlayerNation);
+    return map.nations.contains(owner) && player != map.nations.end() && player->second.isEnemy(owner);
+}
+
+/// Appends the general and returns his place in the list, from 1.
+GeneralId enlist(GeneralSpecs& generalData, const GeneralRecord& general) {
+    const auto place = static_cast<GeneralId>(generalData.size() + 1);
+    generalData.emplace(place, general);
+    return place;
+}
+
+}  // namespace
+
+VersusParams versusParamsOf(const PlayerData& player, const UnitSpecs& unitSpecs, const ScenarioRecord& map,
+                            std::optional<std::int64_t> matchId, const Opponent& opponent) {
+    VersusParams params{.match_id = matchId};
+    for (const SlotGroup group : allOf<SlotGroup>()) {
+        const std::size_t room = cellsOf(startCellsOf(map, 0), group).size();
+        std::vector<VersusUnit>& entries = entriesOf(params.unitDataPlayer1, group);
+        for (const VersusSlot& slot : player.versus[group]) {
+            if (entries.size() == room) break;
+            VersusUnit& entry = entries.emplace_back(VersusUnit{.artId = slot.unit, .owner = kPlayerNation});
+            if (!unitSpecs.contains(slot.unit)) entry.artId = 0;
+            const GeneralRecord* general = slot.general > 0 ? player.general(slot.general) : nullptr;
+            if (entry.artId != 0 && general != nullptr) entry.general = enlist(params.generalData, *general);
+        }
+    }
+    for (const SlotGroup group : allOf<SlotGroup>()) {
+        const std::size_t room = cellsOf(startCellsOf(map, 1), group).size();
+        std::vector<VersusUnit>& entries = entriesOf(params.unitDataPlayer2, group);
+        for (const OpponentUnit& unit : opponent[group]) {
+            if (entries.size() == room) break;
+            VersusUnit& entry = entries.emplace_back();
+            if (!unitSpecs.contains(unit.unit) || !isEnemyOfPlayer(map, unit.owner)) continue;
+            entry = {.artId = unit.unit, .owner = unit.owner, .honorOverride = std::clamp(unit.exp, 1, kHighestHonor)};
+            const auto general =
+                unit.general > 0 ? opponent.generalData.find(unit.general) : opponent.generalData.end();
+            if (general != opponent.generalData.end()) entry.general = enlist(params.generalData, general->second);
+        }
+    }
+    return params;
 }
 
 }  // namespace tarkon

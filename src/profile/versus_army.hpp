@@ -4,6 +4,7 @@
 
 #include "base/result.hpp"
 #include "profile/player_data.hpp"
+#include "rules/battle/setup.hpp"
 #include "rules/state/unit_spec.hpp"
 
 /// Building the player's versus army.
@@ -47,5 +48,12 @@ Result<int> upgradeSlot(PlayerData& player, const UnitSpecs& unitSpecs, const Sl
 
 /// A slot as it is bought: with the dearest fighting unit that the selection would offer for it.
 VersusSlot newSlot(const PlayerData& player, const UnitSpecs& unitSpecs, SlotGroup group);
+
+/// Both armies of a new match on a map with these start cells and nations. The generals that the units name stand in
+/// `generalData`, the player's first. What the opponent sends is checked: a unit of an unknown type, of a nation that
+/// is not the player's enemy on this map, or beyond its group's start cells is left out, its honor is kept within the
+/// game's range, and an unknown general is none. A left-out unit keeps its place, so the others stay on their cells.
+VersusParams versusParamsOf(const PlayerData& player, const UnitSpecs& unitSpecs, const ScenarioRecord& map,
+                            std::optional<std::int64_t> matchId, const Opponent& opponent);
 
 }  // namespace tarkon

@@ -143,5 +143,76 @@ TEST_F(VersusArmy, SlotsLevelsAndGeneralsHaveTheirLimits) {
     EXPECT_TRUE(act(2, SlotTyp::general, 1));
 }
 
+/// A versus map with three start cells for each side's ground units and none for the rest.
+ScenarioRecord versusMap() {
+    ScenarioRecord map;
+    map.nations[2].enemies = {31};
+    map.nations[31].enemies = {2};
+    const std::vector<Cell> cells = {{3, 4}, {3, 3}, {3, 2}};
+    map.startPosition = {{.ground = cells}, {.ground = cells}};
+    return map;
+}
+
+GeneralRecord generalNamed(const char* name) {
+    GeneralRecord general;
+    general.name = name;
+    return general;
+}
+
+TEST_F(VersusArmy, BothArmiesNameTheirGeneralsInOneListThePlayersFirst) {
+    player.userGeneral = {generalNamed("a"), generalNamed("b"), generalNamed("c")};
+    player.versus.ground = {{.unit = 10}, {.unit = 11, .general = 3}, {.unit = 201}};
+    player.versus.air = {{.unit = 10, .general = 1}};
+    Opponent opponent;
+    opponent.generalData = {{5, generalNamed("e")}};
+    opponent.ground = {{.unit = 10, .owner = 31, .general = 5, .exp = 4},
+                       {.unit = 202, .owner = 31, .general = 5, .exp = 40},
+                       {.unit = 11, .owner = 31, .general = 9, .exp = -2}};
+
+    const VersusParams params = versusParamsOf(player, specs, versusMap(), 77, opponent);
+    EXPECT_EQ(params.match_id, 77);
+    const auto generalsOf = [](const std::vector<VersusUnit>& army) {
+        std::vector<GeneralId> generals;
+        for (const VersusUnit& unit : army) generals.push_back(unit.general);
+        return generals;
+    };
+    EXPECT_THAT(generalsOf(params.unitDataPlayer1.ground), ElementsAre(0, 1, 0));
+    EXPECT_TRUE(params.unitDataPlayer1.air.empty())
+        << "the map has no cells for aircraft, nor a place for their general";
+    EXPECT_THAT(generalsOf(params.unitDataPlayer2.ground), ElementsAre(2, 3, 0));
+    ASSERT_EQ(params.generalData.size(), 3U);
+    EXPECT_EQ(params.generalData.at(1).name, "c");
+    EXPECT_EQ(params.generalData.at(3).name, "e");
+
+    const auto honorOf = [&](std::size_t slot) { return params.unitDataPlayer2.ground.at(slot).honorOverride; };
+    EXPECT_EQ(honorOf(0), 4);
+    EXPECT_EQ(honorOf(1), 13);
+    EXPECT_EQ(honorOf(2), 1);
+    EXPECT_FALSE(params.unitDataPlayer1.ground[0].honorOverride);
+}
+
+TEST_F(VersusArmy, WhatTheOpponentSendsOutsideTheMapOrTheCatalogueStaysAway) {
+    Opponent opponent;
+    opponent.generalData = {{5, generalNamed("e")}};
+    opponent.ground = {{.unit = 999, .owner = 31, .general = 5},
+                       {.unit = 10, .owner = 2, .general = 5},
+                       {.unit = 10, .owner = 24},
+                       {.unit = 10, .owner = 31, .general = 5}};
+    opponent.water = {{.unit = 10, .owner = 31}};
+    player.versus.ground = {{.unit = 999, .general = 1}, {.unit = 10}};
+
+    const VersusParams params = versusParamsOf(player, specs, versusMap(), std::nullopt, opponent);
+    ASSERT_EQ(params.unitDataPlayer2.ground.size(), 3U) << "the fourth stands beyond the start cells";
+    for (const VersusUnit& unit : params.unitDataPlayer2.ground) {
+        EXPECT_EQ(unit.artId, 0) << "unknown type, the player's own nation, a nation not on the map";
+        EXPECT_EQ(unit.general, 0);
+    }
+    EXPECT_TRUE(params.unitDataPlayer2.water.empty());
+    ASSERT_EQ(params.unitDataPlayer1.ground.size(), 2U);
+    EXPECT_EQ(params.unitDataPlayer1.ground[0].artId, 0) << "keeps its place, so the next stays on its own cell";
+    EXPECT_EQ(params.unitDataPlayer1.ground[1].artId, 10);
+    EXPECT_TRUE(params.generalData.empty());
+}
+
 }  // namespace
 }  // namespace tarkon

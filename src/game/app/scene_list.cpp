@@ -18,6 +18,7 @@ void defineScenes(App& app) {
     defineNews(app);
     defineHeadquarters(app);
     defineResearch(app);
+    defineVersus(app);
     defineBattleScenes(app);
 }
 

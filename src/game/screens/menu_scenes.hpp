@@ -10,5 +10,6 @@ void defineHighscore(App& app);
 void defineNews(App& app);
 void defineHeadquarters(App& app);
 void defineResearch(App& app);
+void defineVersus(App& app);
 
 }  // namespace tarkon
