@@ -257,6 +257,8 @@ TEST(CampaignScreen, ABrokenGraphOrASilentServerLeavesAMessageAndTheWayBack) {
         game.server().stop();
         game.tap("nodeAction");
         EXPECT_TRUE(game.sees("notice") && game.sees("nodeAction"));
+        // The notice is drawn over the dialog for a moment, as it is over any screen.
+        game.picture("campaign_offer_failure", {Group(game.find("notice").value().object.node())});
         EXPECT_EQ(barOf(game, "polandEvent_bar"), "55");
 
         game.advance(kAnimations);

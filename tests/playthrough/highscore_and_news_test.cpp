@@ -47,16 +47,19 @@ TEST(Highscores, EveryMapAndNationHasARowAndARecordIsGreen) {
 TEST(Highscores, AfterAFailedRequestACampaignCanStillBeChosen) {
     const CampaignContent content;
     content.write("tables/scenarioData.json", R"({"1": [{"campaign": "polen_1", "choosenNation": [2]}]})");
-    Playthrough game(content.with());
-    game.server().stop();
-    game.tap("score");
-    EXPECT_TRUE(game.sees("notice"));
-    game.takeErrors();
-    game.server().start();
-    game.app().takeHint("viewHighscore_1");
-    game.tap("dropDown");
-    game.tapText("scenario_1");
-    EXPECT_TRUE(game.sees("row_polen_1_2"));
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough game(content.with(viewing));
+        game.server().stop();
+        game.tap("score");
+        EXPECT_TRUE(game.sees("notice"));
+        game.picture("highscores_failure");
+        game.takeErrors();
+        game.server().start();
+        game.app().takeHint("viewHighscore_1");
+        game.tap("dropDown");
+        game.tapText("scenario_1");
+        EXPECT_TRUE(game.sees("row_polen_1_2"));
+    }
 }
 
 TEST(News, LooksRightAndGivesTheMenuBack) {
