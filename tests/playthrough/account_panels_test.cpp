@@ -27,7 +27,7 @@ void sendMailedCode(Playthrough& game) {
 }
 
 TEST(AccountPanels, AnAddressTakesTheGameToASecondDeviceAndIsUnlinkedThere) {
-    for (PlayOptions viewing : {kViewings[0], kViewings[3]}) {
+    for (PlayOptions viewing : kViewings) {
         Playthrough first(viewing);
         first.editProfile([](PlayerData& player) { player.basic.coins = 777; });
         openPanels(first);
@@ -62,14 +62,19 @@ TEST(AccountPanels, AnAddressTakesTheGameToASecondDeviceAndIsUnlinkedThere) {
 }
 
 TEST(AccountPanels, ABadAddressATakenOneAndAWrongCodeAreToldAndChangeNothing) {
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough told(viewing);
+        openPanels(told);
+        send(told, "mailField", "general");
+        EXPECT_NE(told.find("mailError").value().text, "");
+        EXPECT_TRUE(told.server().outbox().empty());
+        told.picture("account_bad_address");
+    }
+
     Playthrough game;
     openPanels(game);
     send(game, "mailField", "general");
-    EXPECT_NE(game.find("mailError").value().text, "");
-    EXPECT_TRUE(game.server().outbox().empty());
-    game.picture("account_bad_address");
-
-    send(game, "mailField", "@example.org");
+    send(game, "mailField", "@example.org");  // The field keeps what was refused; this completes it.
     send(game, "codeField", "12");
     EXPECT_TRUE(game.sees(game.loca("mail.code_refused")));
     EXPECT_FALSE(game.app().session.USERMAIL);

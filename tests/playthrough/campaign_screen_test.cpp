@@ -81,6 +81,12 @@ TEST(CampaignScreen, LooksRightLockedAndOpen) {
         game.playerData().basic.year = 1940.05;
         enter(game);
         game.picture("campaign_new_units");
+        game.tap("close");
+        game.advance(500);
+        openDialog(game, kUnitOffer);
+        game.tap("nodeAction");
+        ASSERT_TRUE(game.waitFor(game.loca("showGeneral_new_general"), 2000));
+        game.picture("campaign_celebration");
     }
 }
 
@@ -101,7 +107,6 @@ TEST(CampaignScreen, OffersArePaidCountedAndKeptByTheServer) {
     openDialog(game, kUnitOffer);
     game.tap("nodeAction");
     ASSERT_TRUE(game.waitFor(game.loca("showGeneral_new_general"), 2000));
-    game.picture("campaign_celebration");
     game.tapAt({20, 100});
     game.advance(kAnimations);
 
@@ -216,47 +221,54 @@ TEST(CampaignScreen, CelebratesTheLastCurrencyAboveTheGeneralAndScrollsToAFarNod
          "reward": {"eventCoins": 9}},
         {"id": 2, "image": "node_general", "status": "visible", "x": 1500, "y": 150, "rewardModi": "offer",
          "offerCost": 0, "reward": {"exp": 11}, "extraReward": {"general": 5, "coins": 22, "medals": 33}}]})");
-    Playthrough game(content.with());
-    enter(game, {.choosenCampaign = "norway"});
-    openDialog(game, "node_1");
-    game.picture("campaign_many_rewards");
-    openDialog(game, "node_2");
-    game.tap("nodeAction");
-    ASSERT_TRUE(game.waitFor("33", 2000));
-    EXPECT_FALSE(game.sees(game.loca("showGeneral_new_general")));
-    game.tapAt({20, 100});
-    ASSERT_TRUE(game.waitFor(game.loca("showGeneral_new_general"), 2000));
-    game.tapAt({20, 100});
-    game.advance(kAnimations);
-    EXPECT_FALSE(game.sees("celebration"));
-    EXPECT_TRUE(game.sees("green_check_2"));
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough game(content.with(viewing));
+        enter(game, {.choosenCampaign = "norway"});
+        openDialog(game, "node_1");
+        game.picture("campaign_many_rewards");
+        openDialog(game, "node_2");
+        game.tap("nodeAction");
+        ASSERT_TRUE(game.waitFor("33", 2000));
+        EXPECT_FALSE(game.sees(game.loca("showGeneral_new_general")));
+        game.tapAt({20, 100});
+        ASSERT_TRUE(game.waitFor(game.loca("showGeneral_new_general"), 2000));
+        game.tapAt({20, 100});
+        game.advance(kAnimations);
+        EXPECT_FALSE(game.sees("celebration"));
+        EXPECT_TRUE(game.sees("green_check_2"));
+    }
 }
 
 TEST(CampaignScreen, ABrokenGraphOrASilentServerLeavesAMessageAndTheWayBack) {
     const CampaignContent content;
     content.write("campaign/norway.json", R"({"config": {"eventName": "norway"},
         "node": [{"id": 1, "image": "node_battle", "oldNode": 7}]})");
-    Playthrough game(content.with());
-    enter(game, {.choosenCampaign = "norway"});
-    EXPECT_TRUE(game.sees(game.loca("notice_refused")));
-    game.tapText("menu_main_button_key");
-    EXPECT_EQ(game.screenName(), "viewWelcome");
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough game(content.with(viewing));
+        enter(game, {.choosenCampaign = "norway"});
+        EXPECT_TRUE(game.sees(game.loca("notice_refused")));
+        game.picture("campaign_refused");
+        game.tapText("menu_main_button_key");
+        EXPECT_EQ(game.screenName(), "viewWelcome");
 
-    winFirstMap(game);
-    enter(game);
-    openDialog(game, kScienceOffer);
-    game.server().stop();
-    game.tap("nodeAction");
-    EXPECT_TRUE(game.sees("notice") && game.sees("nodeAction"));
-    EXPECT_EQ(barOf(game, "polandEvent_bar"), "55");
+        winFirstMap(game);
+        enter(game);
+        openDialog(game, kScienceOffer);
+        game.server().stop();
+        game.tap("nodeAction");
+        EXPECT_TRUE(game.sees("notice") && game.sees("nodeAction"));
+        // The notice is drawn over the dialog for a moment, as it is over any screen.
+        game.picture("campaign_offer_failure", {Group(game.find("notice").value().object.node())});
+        EXPECT_EQ(barOf(game, "polandEvent_bar"), "55");
 
-    game.advance(kAnimations);
-    enter(game);
-    EXPECT_TRUE(game.sees(game.loca("notice_no_answer")));
-    game.picture("campaign_failure");
-    game.tapText("menu_main_button_key");
-    EXPECT_EQ(game.screenName(), "viewWelcome");
-    game.takeErrors();
+        game.advance(kAnimations);
+        enter(game);
+        EXPECT_TRUE(game.sees(game.loca("notice_no_answer")));
+        game.picture("campaign_failure");
+        game.tapText("menu_main_button_key");
+        EXPECT_EQ(game.screenName(), "viewWelcome");
+        game.takeErrors();
+    }
 }
 
 }  // namespace

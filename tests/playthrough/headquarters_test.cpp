@@ -58,6 +58,16 @@ TEST(Headquarters, LooksRightLockedAndOpen) {
             game.advance(500);
             game.picture(std::string(room.name) + "_open");
         }
+        ASSERT_TRUE(game.open(viewGeneral));
+        game.tap("hire");
+        game.advance(1000);
+        game.picture("wardroom_hired");
+        tapAway(game);
+        ASSERT_TRUE(game.open(viewHeadquarter));
+        game.tap("pin_" + game.playerData().general(2)->name);
+        game.tap("buySkill");
+        game.awaitServer();
+        game.picture("headquarters_taught");
         game.editProfile([](PlayerData& player) { player.userGeneral.clear(); });
         ASSERT_TRUE(game.open(viewHeadquarter));
         EXPECT_TRUE(game.sees("noGenerals"));
@@ -88,7 +98,6 @@ TEST(Headquarters, AGeneralIsHiredPromotedTrainedTaughtAndGraduatedByTaps) {
     const int coins = player.basic.coins;
     game.tap("hire");
     EXPECT_TRUE(game.waitFor("General angeworben", 1000));
-    game.picture("wardroom_hired");
     tapAway(game);
     ASSERT_THAT(player.userGeneral, SizeIs(2));
     EXPECT_EQ(player.basic.coins, coins - calculateGeneralCost(hired));
@@ -119,7 +128,6 @@ TEST(Headquarters, AGeneralIsHiredPromotedTrainedTaughtAndGraduatedByTaps) {
     game.tap("buySkill");
     game.awaitServer();
     EXPECT_EQ(player.general(2)->skills.count(), skills + 1);
-    game.picture("headquarters_taught");
     expectKept(game, viewHeadquarter, {"coin_bar", "exp_bar"});
 
     game.tap("room_viewAcademy");

@@ -19,7 +19,7 @@ TEST(Highscores, EveryMapAndNationHasARowAndARecordIsGreen) {
     const CampaignContent content;
     content.write("tables/scenarioData.json", R"({"1": [{"campaign": "polen_1", "choosenNation": [2]},
                                                         {"campaign": "polen_4", "choosenNation": [2, 26]}]})");
-    for (PlayOptions viewing : {kViewings[0], kViewings[3]}) {
+    for (const PlayOptions& viewing : kViewings) {
         Playthrough game(content.with(viewing));
         Playthrough rival({.sharedServer = &game.server()});
         addScore(game, "polen_1", 2, 1250);
@@ -38,7 +38,7 @@ TEST(Highscores, EveryMapAndNationHasARowAndARecordIsGreen) {
         EXPECT_NE(cellOf(game, "row_polen_4_26", "user_score").color(), theme::kBetter);
 
         game.tap("dropDown");
-        game.screenshot("highscores_choice");
+        game.picture("highscores_choice");
         game.tapText("scenario_2");
         EXPECT_FALSE(game.sees("row_polen_1_2") || game.sees(game.loca("scenario_1")));
     }
@@ -47,20 +47,23 @@ TEST(Highscores, EveryMapAndNationHasARowAndARecordIsGreen) {
 TEST(Highscores, AfterAFailedRequestACampaignCanStillBeChosen) {
     const CampaignContent content;
     content.write("tables/scenarioData.json", R"({"1": [{"campaign": "polen_1", "choosenNation": [2]}]})");
-    Playthrough game(content.with());
-    game.server().stop();
-    game.tap("score");
-    EXPECT_TRUE(game.sees("notice"));
-    game.takeErrors();
-    game.server().start();
-    game.app().takeHint("viewHighscore_1");
-    game.tap("dropDown");
-    game.tapText("scenario_1");
-    EXPECT_TRUE(game.sees("row_polen_1_2"));
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough game(content.with(viewing));
+        game.server().stop();
+        game.tap("score");
+        EXPECT_TRUE(game.sees("notice"));
+        game.picture("highscores_failure");
+        game.takeErrors();
+        game.server().start();
+        game.app().takeHint("viewHighscore_1");
+        game.tap("dropDown");
+        game.tapText("scenario_1");
+        EXPECT_TRUE(game.sees("row_polen_1_2"));
+    }
 }
 
 TEST(News, LooksRightAndGivesTheMenuBack) {
-    for (const PlayOptions& viewing : {kViewings[0], kViewings[3]}) {
+    for (const PlayOptions& viewing : kViewings) {
         Playthrough game(viewing);
         game.tap("news");
         ASSERT_TRUE(game.reach(popupInformation));

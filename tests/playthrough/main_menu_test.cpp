@@ -97,16 +97,18 @@ TEST(MainMenu, AsksForARatingOnlyAfterTheTutorial) {
 }
 
 TEST(MainMenu, AFailedRequestCanBeRepeated) {
-    Playthrough game;
-    game.server().stop();
-    game.open(viewWelcome);
-    EXPECT_FALSE(game.sees("tile_TU"));
-    game.picture("menu_failure");
-    game.takeErrors();
-    game.server().start();
-    game.tapText("menu_retry_button_key");
-    EXPECT_TRUE(game.sees("tile_TU"));
-    EXPECT_FALSE(game.sees("loadFailure"));
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough game(viewing);
+        game.server().stop();
+        game.open(viewWelcome);
+        EXPECT_FALSE(game.sees("tile_TU"));
+        game.picture("menu_failure");
+        game.takeErrors();
+        game.server().start();
+        game.tapText("menu_retry_button_key");
+        EXPECT_TRUE(game.sees("tile_TU"));
+        EXPECT_FALSE(game.sees("loadFailure"));
+    }
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ TEST(ResearchScreen, LooksRightLockedAndOpen) {
         game.tap("tab_factory");
         game.advance(300);
         game.picture("research_factory");
+        enter(game);
+        game.tap("research");
+        EXPECT_TRUE(game.waitFor(game.loca("info_text_researchDone"), 1000));
+        game.picture("research_done");
+        game.advance(3000);
+        game.tapAt({20, 100});
+        game.advance(1000);
 
         // An elite type that this catalogue lacks opens the tab, which then lists nothing.
         game.editProfile([](PlayerData& player) { player.basic.research[9999] = 1; });
@@ -86,7 +93,6 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     ASSERT_TRUE(game.sees("nextModel"));
     game.tap("research");
     EXPECT_TRUE(game.waitFor(game.loca("info_text_researchDone"), 1000));
-    game.picture("research_done");
     game.advance(3000);
     game.tapAt({20, 100});
     game.advance(1000);
@@ -111,22 +117,32 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
 }
 
 TEST(ResearchScreen, ALaterModelIsShownInRedWithoutButtonAndTheLastLevelHasNone) {
-    Playthrough game;
-    beRich(game, 0);
-    game.editProfile([](PlayerData& player) {
-        player.basic.research[kNextRifles] = 3;
-        player.basic.research[112] = kHighestResearchLevel;
-    });
-    enter(game);
-    const auto nextName = game.find(UI::showUnitName(game.app(), 113) + " [1940.04]");
-    ASSERT_TRUE(nextName);
-    EXPECT_EQ(Text(nextName->object.node()).color(), theme::kWorse);
-    EXPECT_FALSE(game.sees("research"));
-    EXPECT_FALSE(game.sees("train")) << "level 11 is the last";
-    game.picture("research_later_model");
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough game(viewing);
+        beRich(game, 0);
+        game.editProfile([](PlayerData& player) {
+            player.basic.research[kNextRifles] = 3;
+            player.basic.research[112] = kHighestResearchLevel;
+        });
+        enter(game);
+        const auto nextName = game.find(UI::showUnitName(game.app(), 113) + " [1940.04]");
+        ASSERT_TRUE(nextName);
+        EXPECT_EQ(Text(nextName->object.node()).color(), theme::kWorse);
+        EXPECT_FALSE(game.sees("research"));
+        EXPECT_FALSE(game.sees("train")) << "level 11 is the last";
+        game.picture("research_later_model");
+    }
 }
 
 TEST(ResearchScreen, TheEliteTabOpensWithAnEliteTypeAndARefusalIsUndoneAndTold) {
+    for (const PlayOptions& viewing : kViewings) {
+        Playthrough elite(viewing);
+        elite.editProfile([](PlayerData& player) { player.basic.research[kElite] = 1; });
+        enter(elite);
+        elite.tap("tab_elite");
+        elite.picture("research_elite");
+    }
+
     Playthrough game;
     enter(game);
     game.tap("tab_elite");
@@ -136,7 +152,6 @@ TEST(ResearchScreen, TheEliteTabOpensWithAnEliteTypeAndARefusalIsUndoneAndTold) 
     game.tap("tab_elite");
     EXPECT_TRUE(game.sees("entry_" + std::to_string(kElite)));
     EXPECT_FALSE(game.sees("entry_" + std::to_string(kRifles)));
-    game.picture("research_elite");
 
     // The device believes in coins that the server does not know of.
     game.playerData().basic.coins = 5'000;

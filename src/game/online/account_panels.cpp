@@ -12,8 +12,7 @@
 namespace tarkon {
 namespace {
 
-constexpr double kPanelWidth = 350;
-constexpr double kLeftFree = 170;  ///< For the logo of the settings.
+constexpr double kLeftFree = 170;  ///< For the logo of the settings; the panel takes the rest, leaving no gap.
 constexpr double kGap = 9;
 constexpr double kRowHeight = 24;
 constexpr double kButtonWidth = 125;
@@ -34,7 +33,7 @@ public:
           box_(UI::showPopupBox(app, container,
                                 {.headline = headline,
                                  .layout = UI::PopupLayout::side,
-                                 .size = {std::min(kPanelWidth, app.stage.width() - kLeftFree), 0},
+                                 .size = {app.stage.width() - kLeftFree, 0},
                                  .blockScreen = blockScreen})),
           free_(box_.inner.grown(-theme::kMargin)) {}
 

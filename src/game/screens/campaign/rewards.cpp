@@ -101,8 +101,10 @@ private:
         right_ += width + kGap;
     }
 
+    /// Icons of either size stand on one line, so that their amounts read as one line too.
     void addIcon(const RewardIcon& icon, double size) {
-        add(showRewardIcon(group_, icon, size), size, (kRewardRowHeight - kAmountHeight) / 2);
+        constexpr double kAmountLine = (kRewardRowHeight - kAmountHeight) / 2 + (kExtraIconSize + kAmountHeight) / 2;
+        add(showRewardIcon(group_, icon, size), size, kAmountLine - (size + kAmountHeight) / 2);
     }
 
     void addCampaign(const NodeReward& reward) {
