@@ -59,10 +59,17 @@ TEST(ConquestScreen, ACardOpensWithItsMapAndEnoughStars) {
 
 TEST(ConquestScreen, TheDialogShowsEachNationsStarsAndStartsTheChosenOne) {
     Playthrough game;
+    game.grantStars("revolution_1", "revolution_1_21", 4);
     openFirstCard(game);
     game.tap(kFirstCard);
     game.advance(1500);
     game.tap("nodeAction");
+    const auto starsOf = [&game](NationId nation) {
+        const Group choice(game.stage.scenes().current()->view().find(fmt::format("nation_{}", nation)).node());
+        return Image(choice.children().at(1).node()).frame() - 1;
+    };
+    EXPECT_EQ(starsOf(21), 4);
+    EXPECT_EQ(starsOf(14), 0);
     ASSERT_TRUE(game.tap("nation_21"));
     ASSERT_TRUE(game.reach(viewLoad));
     EXPECT_EQ(game.playerData().basic.activeMap, "revolution_1");
