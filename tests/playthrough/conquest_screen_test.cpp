@@ -83,6 +83,8 @@ TEST(ConquestScreen, ThePathLeadsToTheConquestGraph) {
     ASSERT_TRUE(game.reach(viewEvent));
     game.stage.scenes().hideOverlay();
     EXPECT_TRUE(game.sees(game.loca("menu_conquest_button_key_uc")));
+    game.advance(7000);
+    game.picture("conquest_path");
 }
 
 TEST(ConquestScreen, AFailedRequestLeadsBackToTheMainMenu) {

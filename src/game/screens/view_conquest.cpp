@@ -82,7 +82,8 @@ private:
         const Rect area = page.inner;
         showButtons(area);
 
-        const double rowWidth = static_cast<double>(kCards.size()) * (kCardSize.width + kCardGap) + kCardGap;
+        // Room beyond the last card, so that it can be scrolled clear of the edge.
+        const double rowWidth = static_cast<double>(kCards.size()) * kCardSize.width + 70;
         const double top = area.top + 30 + std::max(0.0, (area.height() - 30 - kRowHeight) / 2);
         const platform::ScrollView row = platform::newScrollView(view(), {.at = {area.center().x, top},
                                                                           .size = {area.width(), kRowHeight},
