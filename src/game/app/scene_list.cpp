@@ -14,6 +14,7 @@ void defineScenes(App& app) {
     definePopupInfo(app);
     defineWelcome(app);
     defineCampaignScreen(app);
+    defineConquest(app);
     defineHighscore(app);
     defineNews(app);
     defineHeadquarters(app);

@@ -6,6 +6,7 @@ class App;
 
 void defineWelcome(App& app);
 void defineCampaignScreen(App& app);
+void defineConquest(App& app);
 void defineHighscore(App& app);
 void defineNews(App& app);
 void defineHeadquarters(App& app);
