@@ -56,6 +56,13 @@ TEST_F(Windows, DrawNoFrameWhileNothingVisibleMoves) {
     EXPECT_EQ(window->framesDrawn(), 2);
 }
 
+TEST_F(Windows, ReportThatThereIsNoDisplayRatherThanDrawUnseen) {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(name);
+    const auto opened = Window::open({.title = "Test", .size = stage.pixels()});
+    ASSERT_FALSE(opened);
+    EXPECT_THAT(opened.error(), testing::StartsWith("There is no display"));
+}
+
 TEST_F(Windows, WakeForAnotherThread) {
     ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
     // Unwoken, these rounds would take a quarter of a second each.

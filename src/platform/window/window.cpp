@@ -1,6 +1,7 @@
 #include "platform/window.hpp"
 
 #include <chrono>
+#include <string_view>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -176,6 +177,12 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (options.renderer == Renderer::software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure("There is no display: {}", SDL_GetError());
+    // Without a display SDL falls back to drawing into memory, where nobody would ever see the game.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((asked == nullptr || *asked == '\0') && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return failure("There is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    }
 
     auto parts = std::make_unique<Parts>();
     const PixelSize size = options.size ? *options.size : fittingSize();
