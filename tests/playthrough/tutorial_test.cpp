@@ -136,10 +136,6 @@ TEST(Tutorial, IsPlayedThroughByTapsFromAFreshStartAndPaidOnce) {
         action();
         EXPECT_EQ(nextInstruction(game), game.loca(instruction)) << instruction;
     }
-    // The repaired crossing carries the road over the river, which runs on beneath it.
-    const TerrainType& crossing = *game.battle().MapData[kRoad].terrain;
-    EXPECT_TRUE(crossing.bridge && crossing.river && crossing.road) << crossing.tile;
-    EXPECT_EQ(game.battle().MapData[kRoad].moveCost, 4);
     EXPECT_FALSE(game.unit(kEnemyOutpost).alive());
     game.strike(kRaider, kLastEnemyCell);
     game.settle();

@@ -30,7 +30,7 @@ constexpr Cell kLastGoal{11, 5};
 
 constexpr ArtId kInfantry = 1;
 constexpr BuildingId kUpgradedTown = 4;
-constexpr TerrainId kRepairedBridge = 14;  // road over the river
+constexpr TerrainId kRoad = 18;
 constexpr int kRoadCost = 4;
 constexpr double kMarchBonus = 10;
 constexpr Millis kAfterTheMove = 500;
@@ -204,7 +204,7 @@ private:
         block({kOutskirts});
         HexField* exit = battle_.MapData.find(kTownExit);
         if (exit == nullptr) return;
-        setTerrain(battle_, *exit, kRepairedBridge);
+        setTerrain(battle_, *exit, kRoad);
         exit->moveCost = kRoadCost;
     }
 
