@@ -116,7 +116,7 @@ private:
         row = nextRow();
         showGeneral(
             app_, layer,
-            {.at = row.picture + Point{15, -4}, .size = {30, 36}, .generalId = slot.general, .showDummy = true});
+            {.at = row.picture + Point{20, -6}, .size = {40, 48}, .generalId = slot.general, .showDummy = true});
         if (const GeneralRecord* general = app_.playerData.general(slot.general)) caption(row, general->name);
         button(
             row, "versus_general_change", 0,

@@ -20,6 +20,7 @@ constexpr int kVersusMaps = 4;
 constexpr double kButtonRow = 16;
 constexpr Size kButtonSize{128, 24};
 constexpr double kBandStep = 76;
+constexpr double kScorePicture = 200;  ///< The versus emblem of the score effect outgrows the usual rewards.
 
 /// The home of one-against-one battles: the player's army, and the way into a match.
 class ViewVersus : public Screen<> {
@@ -170,8 +171,9 @@ private:
             app, highlightLayer_,
             {.showPicture =
                  [](const Group& picture) {
-                     picture.newImage(
-                         {.file = "assets/icons/premium_versus.png", .at = {0, 0}, .size = Size{125, 125}});
+                     picture.newImage({.file = "assets/icons/premium_versus.png",
+                                       .at = {0, 0},
+                                       .size = Size{kScorePicture, kScorePicture}});
                  },
              .showBackgroundRing = false,
              .footerText = showSeperator(app.playerData.versusScore),
