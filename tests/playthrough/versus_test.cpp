@@ -114,7 +114,9 @@ TEST(VersusMatch, OneBuildsAnArmyAnotherMeetsItQuitsResumesWinsAndSeesHisNewScor
     ASSERT_TRUE(player.reach(viewWelcome));
     player.editProfile([](PlayerData& data) { data.versusEnergy = 0; });
     ASSERT_TRUE(enterVersus(player));
-    EXPECT_TRUE(player.seesText(player.loca("versus_battle") + "(29:5")) << "the server's half hour, less a second";
+    // The server counts its half hour by its own clock, which runs on while a slow build plays the test.
+    const std::string counting = player.loca("versus_battle") + "(";
+    EXPECT_TRUE(player.seesText(counting + "29:") || player.seesText(counting + "28:")) << "the server's half hour";
     player.tap("battle");
     ASSERT_TRUE(player.reach(mapView));
     EXPECT_EQ(player.playerData().versusEnergy, 0) << "an open match needs no energy and costs none";
