@@ -88,12 +88,16 @@ int measureFixedWaits(const files::Path& documents) {
     if (!app) return log::error("{}", app.error()), 1;
     (*app)->start();
     const Millis start = stage.now();
+    // A detour, such as a failed login and its retry, lengthens the waits: the screens on the way tell it.
+    std::string screens;
     while (!inMenu(stage) && stage.now() - start < kVirtualLimit) {
         if (!(*app)->backend.drain(kServerPatience)) return log::error("The server does not answer"), 1;
         stage.advance(kVirtualStep);
+        const std::string screen = stage.scenes().currentName();
+        if (!screens.ends_with('"' + screen + '"')) screens += (screens.empty() ? "\"" : ", \"") + screen + '"';
     }
     if (!inMenu(stage)) return log::error("The menu did not come"), 1;
-    std::printf("{\"fixed_waits_ms\": %.0f}\n", stage.now() - start);
+    std::printf("{\"fixed_waits_ms\": %.0f, \"screens\": [%s]}\n", stage.now() - start, screens.c_str());
     return 0;
 }
 

@@ -82,9 +82,11 @@ for each in benchmarks("server"):
         row("server: " + label(each), None, in_micros(each) / 1e3, "ms")
 
 start = one("start")
-waits = one("fixed_waits")["fixed_waits_ms"]
+virtual = one("fixed_waits")
+waits = virtual["fixed_waits_ms"]
+detour = "" if virtual["screens"] == ["viewIntro", "viewWelcome"] else " by " + ", ".join(virtual["screens"])
 row("first frame after the start", 300, start["first_frame_ms"], "ms")
-row("second start to the menu, beyond %.0f ms of the intro's waits" % waits, 500, start["menu_ms"] - waits, "ms")
+row("second start to the menu, beyond %.0f ms of the intro's waits%s" % (waits, detour), 500, start["menu_ms"] - waits, "ms")
 row("menu, resident memory", 120, start["menu_MiB"], "MiB")
 row("still menu, share of a core", 1, start["still_percent"], "%")
 

@@ -26,6 +26,7 @@ constexpr std::uint64_t kDefaultSeed = 14;
 constexpr int kMostStepsHome = 8;
 constexpr int kMostHints = 40;
 constexpr Millis kStepWait = 1500;
+constexpr Millis kLongestOpponentTurn = 600'000;
 constexpr std::size_t kRecent = 25;
 
 /// A player only ever sees the balances of the last login.
@@ -57,11 +58,10 @@ public:
         for (int event = 0; event < events && !::testing::Test::HasFatalFailure(); ++event) {
             if (chance(0.004)) {
                 upsetServer();
-                recent_.push_back(fmt::format("the server is {}", kStateNames.at(static_cast<int>(state_))));
+                remember(fmt::format("the server is {}", kStateNames.at(static_cast<int>(state_))));
             }
             act();
-            recent_.push_back(fmt::format("{}:{}{}", game_.screenName(), game_.overlayName(), lastAct_));
-            if (recent_.size() > kRecent) recent_.pop_front();
+            remember(fmt::format("{}:{}{}", game_.screenName(), game_.overlayName(), lastAct_));
             ++events_;
             ++visits_[game_.screenName() + (game_.overlayName().empty() ? "" : " + " + game_.overlayName())];
         }
@@ -95,6 +95,12 @@ public:
                 ++hints;
                 continue;
             }
+            if (game_.sees("enemyTurn")) {
+                // The opponent's turn ends by itself, however long the map and the speed make it.
+                if (!game_.advanceUntil([&] { return !game_.sees("enemyTurn"); }, kLongestOpponentTurn)) return false;
+                ++hints;
+                continue;
+            }
             if (game_.sees("infoPanel")) {
                 game_.tap("infoPanel");
                 ++hints;
@@ -122,6 +128,11 @@ private:
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
     double anywhere(double size) { return std::uniform_real_distribution(-20.0, size + 20)(random_); }
     platform::Point somePoint() { return {anywhere(game_.stage.width()), anywhere(game_.stage.height())}; }
+
+    void remember(std::string event) {
+        recent_.push_back(std::move(event));
+        if (recent_.size() > kRecent) recent_.pop_front();
+    }
 
     void jumpSomewhere() {
         switch (between(0, 5)) {
@@ -242,12 +253,13 @@ private:
                                    "menu_main_button_key"}) {
             if (game_.sees(game_.loca(button))) return game_.tapText(button);
         }
+        // The system's own alert.
+        if (game_.sees("alert") && game_.sees("OK")) return game_.tap("OK");
         for (const char* button : {"close", "result", "briefingPanel", "setup"}) {
             if (game_.sees(button)) return game_.tap(button);
         }
-        // The intro, the loading screen, the opponent's turn and a screen in its opening go on by themselves.
-        return game_.screenName() == viewIntro.name || game_.screenName() == viewLoad.name || game_.sees("enemyTurn") ||
-               nothingInReach();
+        // The intro, the loading screen and a screen in its opening go on by themselves.
+        return game_.screenName() == viewIntro.name || game_.screenName() == viewLoad.name || nothingInReach();
     }
 
     Playthrough& game_;
