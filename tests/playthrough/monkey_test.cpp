@@ -253,6 +253,11 @@ private:
                                    "menu_main_button_key"}) {
             if (game_.sees(game_.loca(button))) return game_.tapText(button);
         }
+        if (game_.sees("celebration")) {
+            // A tap anywhere beside the reward.
+            game_.tapAt({20, 100});
+            return true;
+        }
         // The system's own alert.
         if (game_.sees("alert") && game_.sees("OK")) return game_.tap("OK");
         for (const char* button : {"close", "result", "briefingPanel", "setup"}) {
@@ -301,6 +306,14 @@ TEST(Monkey, NoCrashAlwaysAWayHomeAndTheServersBalancesAfterALogin) {
             game.app().gotoScene(viewWelcome);
         }
         if (burst % 5 == 4) {
+            if (burst % 10 == 9) {
+                // As a purchase on another device would.
+                std::uniform_int_distribution amount(0, 2'000'000);
+                game.server().setFunds(game.app().session.USERID, {.coins = amount(lengths),
+                                                                   .exp = amount(lengths),
+                                                                   .science = amount(lengths),
+                                                                   .premium = amount(lengths) / 1000});
+            }
             ASSERT_TRUE(game.logInAgain()) << "after event " << monkey.events();
             game.stage.scenes().hideOverlay();
             game.advance(1000);
