@@ -1,7 +1,8 @@
 // The battle screen with 50 x 69 cells and 300 units, in a window of 1920 x 1080 on the software renderer. Loading the
 // battle and drawing its first frame may take 500 ms (build_ms), a frame of panning or zooming 16 ms (p95_ms), a frame
-// of the computer's turn 50 ms (worst_ms), and the process 256 MiB. Frames are timed by their thread's processor time;
-// building, which reads files on several threads, by the clock. The peak is that of one case only when it runs alone.
+// of the computer's turn 50 ms (worst_ms), and the process 256 MiB. Frames and building are timed by the clock, since
+// the compositor shares a frame among threads; on a busy machine the main thread's processor time (the *_thread_ms
+// figures) tells what the frame itself cost. The peak is that of one case only when it runs alone.
 
 #include <algorithm>
 #include <cmath>
@@ -53,12 +54,15 @@ public:
         state.counters["build_thread_ms"] = timeOf(CLOCK_THREAD_CPUTIME_ID) - threadStart;
         for (int frame = 0; frame < 60; ++frame) playFrame([] {});
         times_.clear();
+        threadTimes_.clear();
     }
 
     ~Show() {
-        std::ranges::sort(times_);
-        state_.counters["p95_ms"] = times_[times_.size() * 95 / 100];
-        state_.counters["worst_ms"] = times_.back();
+        for (auto [times, suffix] : {std::pair(&times_, ""), std::pair(&threadTimes_, "_thread")}) {
+            std::ranges::sort(*times);
+            state_.counters[fmt::format("p95{}_ms", suffix)] = (*times)[times->size() * 95 / 100];
+            state_.counters[fmt::format("worst{}_ms", suffix)] = times->back();
+        }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         state_.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
@@ -67,11 +71,13 @@ public:
 
     template <class Input>
     void playFrame(const Input& input) {
-        const Millis start = timeOf(CLOCK_THREAD_CPUTIME_ID);
+        const Millis start = timeOf(CLOCK_MONOTONIC);
+        const Millis threadStart = timeOf(CLOCK_THREAD_CPUTIME_ID);
         input();
         game.stage.advance(kFrame);
         window_->present(game.stage);
-        times_.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID) - start);
+        times_.push_back(timeOf(CLOCK_MONOTONIC) - start);
+        threadTimes_.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID) - threadStart);
     }
 
     [[nodiscard]] int frame() const { return static_cast<int>(times_.size()); }
@@ -98,6 +104,7 @@ private:
     benchmark::State& state_;
     std::unique_ptr<platform::Window> window_ = openWindow();
     std::vector<Millis> times_;
+    std::vector<Millis> threadTimes_;
 };
 
 /// The camera circles the map's middle at 400 units a second, at the scale that `scaleAt` gives for each frame.

@@ -183,6 +183,31 @@ TEST_F(Maps, FollowAGridThatHasBeenResized) {
     EXPECT_EQ(count(" , "), 9 * 6);
 }
 
+TEST_F(Maps, LabelEachCellWithWhatAMapMakerChecks) {
+    Skirmish skirmish({"~ ~ f . r"});
+    Battle& battle = skirmish.start();
+    battle.MapData[{1, 1}].typ = TerrainTyp::blocked;
+    battle.MapData[{3, 1}].typ = TerrainTyp::road;
+    const auto labelOf = [&](Cell cell) {
+        for (const platform::Sighting& seen : platform::inspect(stage)) {
+            if (seen.text.ends_with(fmt::format("{} , {}", cell.x, cell.y))) {
+                const Color color = platform::Text(seen.object.node()).color();
+                return fmt::format("{}|{:.1f} {:.1f} {:.1f}", seen.text, color.r, color.g, color.b);
+            }
+        }
+        return std::string("(none)");
+    };
+    {
+        const BattleMap map(stage.top(), battle, {.coordinates = Coordinates::brief});
+        EXPECT_EQ(labelOf({4, 1}), "4 , 1|1.0 1.0 1.0");
+    }
+    const BattleMap map(stage.top(), battle, {.coordinates = Coordinates::full});
+    EXPECT_EQ(labelOf({1, 1}), "blocked \n, Water , 2\n1 , 1|1.0 0.2 0.2");
+    EXPECT_EQ(labelOf({2, 1}), "water \n, Water , 2\n2 , 1|0.5 0.8 1.0");
+    EXPECT_EQ(labelOf({3, 1}), "road \n, Forest , 2\n3 , 1|0.2 1.0 0.2");
+    EXPECT_EQ(labelOf({5, 1}), "river \n, River , 2\n5 , 1|0.2 0.3 0.9");
+}
+
 TEST_F(Maps, DrawNoFrameWhileNothingPulsesInView) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     const auto window = platform::Window::open({.size = stage.pixels(), .renderer = platform::Renderer::software});

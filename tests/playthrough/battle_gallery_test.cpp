@@ -1,7 +1,10 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "rules/units/placement.hpp"
 #include "support/battle_play.hpp"
+#include "support/generated_battle.hpp"
 
 namespace tarkon::test {
 namespace {
@@ -27,6 +30,10 @@ protected:
         game.tapUnit(9);
         game.tapCell({4, 7});
         showAndClose("upgrade", "upgrade");
+        const Stock stock = std::exchange(game.battle().nation(2).stock, {.gold = 500, .material = 5, .supply = 0});
+        game.tapCell({4, 7});
+        showAndClose("upgrade", "upgrade_short");
+        game.battle().nation(2).stock = stock;
         showAndClose("recruitSoldier", "buy");
         game.tapCell({3, 8});
         showAndClose("recruitTank", "buy_tanks");
@@ -64,7 +71,7 @@ protected:
         for (const HudTour stop : {HudTour::ressource, HudTour::end, HudTour::unit, HudTour::zoom}) {
             game.battle().play(cue::TourStop{stop});
             game.advance(100);
-            if (stop >= HudTour::unit) game.screenshot(stop == HudTour::unit ? "battle_tour" : "battle_tour_zoom");
+            if (stop >= HudTour::unit) game.picture(stop == HudTour::unit ? "battle_tour" : "battle_tour_zoom");
         }
         game.battle().play(cue::TourStop{});
         game.advance(100);
@@ -125,6 +132,45 @@ protected:
         show("victory");
     }
 
+    void showVersusEnd() {
+        game.enter("hamlet");
+        ScenarioConfig& config = game.battle().data.config;
+        config.scenarioTyp = ScenarioTyp::versus;
+        game.app().skyHelper.getVersusMatch(
+            {&game.view(), [&config](const api::MatchAnswer& match) { config.match_id = match.match_id; }});
+        game.awaitServer();
+        game.playRound();
+        game.endTurn();
+        game.waitFor("celebration");
+        game.advance(2500);  // The score has counted up.
+        show("versus_end");
+        game.tapAt({5, 5});
+        game.advance(300);
+    }
+
+    void showCoordinates() {
+        game.app().settings.DEBUG = DebugLevel::on;
+        game.playerData().basic.coordinates = true;
+        game.enter("estuary");
+        // Labels of neighbouring cells may touch: only the picture is kept.
+        game.screenshot(fmt::format("battle_coordinates{}{}", GetParam().language == Language::german ? "_de" : "",
+                                    GetParam().pixels == kNarrowScreen ? "_4x3" : ""));
+        game.app().settings.DEBUG = DebugLevel::off;
+        game.playerData().basic.coordinates = false;
+    }
+
+    void showUnreported() {
+        game.enter("hamlet");
+        game.move(1, {7, 5});
+        game.settle();
+        game.server().stop();
+        game.endTurn();
+        game.waitFor(game.loca("mission_result_unreported"));
+        show("unreported");
+        game.server().start();
+        game.takeErrors();
+    }
+
     BattlePlay game{"estuary", GetParam()};
 };
 
@@ -135,12 +181,34 @@ TEST_P(BattleGallery, NoTextIsClippedOrCovered) {
     showBriefings();
     showRound();
     showResults();
+    showVersusEnd();
+    showCoordinates();
+    showUnreported();
 }
 
+/// The largest war that a map holds, near and from afar.
+TEST(BusyBattle, IsDrawnWholeInBothViews) {
+    BattlePlay game("");
+    ScenarioRecord record = generatedBattle().record;
+    record.config.mapName = "estuary";
+    record.config.mapScaleMin = 0.6;
+    ASSERT_TRUE(game.app().savedGames.saveGameSlot(1, std::move(record)));
+    ASSERT_TRUE(game.enterSlot(1));
+    game.view().camera().drag(Point{-900, -1100});
+    game.advance(600);
+    game.picture("battle_busy");
+    for (int notch = 0; notch < 5; ++notch) game.wheel(game.stage.center(), -1);
+    game.advance(600);
+    EXPECT_TRUE(game.view().map().strategic());
+    game.picture("battle_busy_strategic");
+}
+
+constexpr std::array<std::string_view, 3> kGalleryNames = {"English", "German", "GermanNarrow"};
+
 INSTANTIATE_TEST_SUITE_P(Screens, BattleGallery,
-                         ::testing::Values(PlayOptions{},
+                         ::testing::Values(PlayOptions{}, PlayOptions{.language = Language::german},
                                            PlayOptions{.pixels = kNarrowScreen, .language = Language::german}),
-                         [](const auto& each) { return each.index == 0 ? "English" : "GermanNarrow"; });
+                         [](const auto& each) { return std::string(kGalleryNames.at(each.index)); });
 
 }  // namespace
 }  // namespace tarkon::test

@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "rules/units/general_career.hpp"
 #include "support/battle_play.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tarkon::test {
 namespace {
@@ -49,6 +52,14 @@ void assignFirstGeneral(BattlePlay& game, UnitId unit) {
     openUnitInfo(game, unit);
     game.tapText("selectGeneral_button_key");
     game.tapText("addGeneral_button_key");
+    waitForTheMap(game);
+}
+
+/// Opens the upgrade overlay of the town and leaves it by `button`.
+void leaveTownUpgrade(BattlePlay& game, std::string_view button) {
+    game.tapCell(kTown);
+    game.tap("upgrade");
+    game.tap(button);
     waitForTheMap(game);
 }
 
@@ -121,10 +132,7 @@ TEST(BattleByTaps, EveryCommandThenSavingAndLoading) {
     EXPECT_GT(game.battle().MapData[kOwnDepot].building.hp, 2);
 
     // Upgrade, once a turn.
-    game.tapCell(kTown);
-    game.tap("upgrade");
-    game.tap("buildUpgrade");
-    waitForTheMap(game);
+    leaveTownUpgrade(game, "buildUpgrade");
     EXPECT_EQ(game.battle().MapData[kTown].building.id, 5);
     EXPECT_FALSE(game.sees("upgrade"));
 
@@ -317,6 +325,27 @@ TEST(GeneralInBattle, AFailedPromotionChangesNothingAndTheNextIsLoggedAfterPayin
     EXPECT_TRUE(game.reach(popupUnitInfo));
 }
 
+TEST(MissionResult, AVictoryLeadsWhereTheCampaignSays) {
+    for (const auto& [settings, screen] :
+         {std::pair{R"("eventReturn": "viewHighscore", "eventMap": "drill")", viewHighscore.name},
+          std::pair{R"("eventMap": "drill")", viewConquest.name}}) {
+        TempFolder content;
+        std::filesystem::copy(TARKON_BATTLE_CONTENT, content.path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path campaign = content / "campaign/drill.json";
+        std::string drill = files::read(campaign).value();
+        drill.replace(drill.find("\"eventName\""), 0, std::string(settings) + ", ");
+        ASSERT_TRUE(files::write(campaign, drill));
+
+        BattlePlay game("hamlet", {.server = {.extraContent = content.path()}});
+        takeTheHamlet(game);
+        ASSERT_TRUE(game.endTurn());
+        ASSERT_TRUE(game.waitFor(game.loca("mission_result_success")));
+        game.tap("result");
+        game.advance(1000);
+        EXPECT_EQ(game.screenName(), screen) << settings;
+    }
+}
+
 TEST(MissionResult, OutlastsAServerThatIsAwayAndIsReportedOnTheNextTry) {
     BattlePlay game("hamlet");
     takeTheHamlet(game);
@@ -376,6 +405,40 @@ TEST(MissionResult, ALostMatchIsReportedAndLeadsBackToTheVersusScreen) {
     EXPECT_TRUE(game.reach(viewVersus));
 }
 
+TEST(UpgradeOverlay, TakesAnExactPriceOnlyByItsButtonAndGivesTheMapItsInputBack) {
+    BattlePlay game;
+    const Stock price = game.battle().buildingType(game.battle().MapData[kTown].building).cost;
+    stockOf(game) = price;
+    leaveTownUpgrade(game, "close");
+    EXPECT_EQ(stockOf(game), price);
+    EXPECT_EQ(game.battle().MapData[kTown].building.id, 4);
+
+    leaveTownUpgrade(game, "buildUpgrade");
+    EXPECT_EQ(game.battle().MapData[kTown].building.id, 5);
+    EXPECT_EQ(textOf(game, "gold"), "0");
+    EXPECT_EQ(textOf(game, "material"), "0");
+
+    const double scale = game.view().camera().scale();
+    game.wheel(game.stage.center(), -1);
+    game.advance(500);
+    EXPECT_LT(game.view().camera().scale(), scale);
+}
+
+TEST(LoadingScreen, ShowsItsLogoForItsTimeUnlessTheBuildIsHurriedAndThenStartsTheMap) {
+    for (const auto& [settings, delay] : {std::pair{"", 1750}, std::pair{R"("DEBUG": "debug_stopIntro")", 0}}) {
+        BattlePlay game("", {.settings = settings});
+        game.playerData().basic.activeMap = "hamlet";
+        game.playerData().basic.loadState.reset();
+        game.app().gotoScene(viewLoad);
+        game.advance(delay == 0 ? 0 : delay - 100);
+        EXPECT_EQ(game.screenName(), delay == 0 ? mapView.name : viewLoad.name) << settings;
+        EXPECT_EQ(game.playerData().basic.loadState, LoadState::data);
+        game.advance(200);
+        ASSERT_EQ(game.screenName(), mapView.name) << settings;
+        EXPECT_EQ(game.battle().data.config.mapName, "hamlet");
+    }
+}
+
 TEST(Briefing, FillsThePlaceholdersAndLeavesOutWhatIsNotDueYet) {
     BattlePlay game;
     game.battle().data.targetObjective = {
@@ -391,6 +454,32 @@ TEST(Briefing, FillsThePlaceholdersAndLeavesOutWhatIsNotDueYet) {
     EXPECT_EQ(textOf(game, "upperLimit"), "8");
     game.tap("briefingPanel");
     EXPECT_EQ(game.overlayName(), "");
+}
+
+TEST(Briefing, PutsTheTurnThatEarnsTheMostStarsOnTopWhereALineIsHeld) {
+    BattlePlay game;
+    struct Case {
+        MissionMode mode;
+        bool holdObjective;
+        std::optional<NationId> holder;
+        const char* upper;
+    };
+    using enum MissionMode;
+    for (const auto& [mode, holdObjective, holder, upper] :
+         {Case{timeMode, false, {}, "20"}, Case{timeMode, true, {}, "8"}, Case{timeMode, true, 24, "20"},
+          Case{holdTheLineMode, false, {}, "8"}, Case{holdTheLineMode, true, 2, "20"}}) {
+        game.battle().data.config.missionMode = mode;
+        game.battle().data.targetObjective = {{}};
+        if (holdObjective) {
+            game.battle().data.targetObjective.push_back(
+                {.typ = ObjectiveTyp::hold_spot_time, .owner = holder, .coords = {kTown}, .saveAmount = 1});
+        }
+        game.tap("briefing");
+        EXPECT_EQ(textOf(game, "upperLimit"), upper)
+            << wordOf(mode) << " " << holdObjective << " " << holder.value_or(0);
+        game.tap("briefingPanel");
+        game.advance(100);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,9 +26,11 @@ constexpr Cell kTown{4, 13};
 constexpr NationId kPlayer = 2;
 constexpr ArtId kLightTank = 12;
 
-class MapEditor : public ::testing::Test {
+/// The editor's walk, in each language and screen shape; its texts are checked, while the map's own names may be cut
+/// at the screen's edge as they are in play.
+class MapEditor : public ::testing::TestWithParam<PlayOptions> {
 protected:
-    MapEditor() : game("") {
+    MapEditor() : game("", GetParam()) {
         game.app().settings.MAPGENERATOR = true;
         game.enter("test_1");
         game.readPopups();
@@ -35,8 +38,7 @@ protected:
 
     void show(std::string_view name) {
         game.advance(400);
-        // The map's names at the screen's edge are cut, as they are in play; the editor's texts are checked by eye.
-        game.screenshot(fmt::format("editor_{}", name));
+        game.picture(fmt::format("editor_{}", name), {game.view().map().group()});
     }
 
     void switchTo(mapGeneratorHelper::EditorMode mode) {
@@ -73,7 +75,7 @@ fs::path contentCopy(const fs::path& root) {
     return root / "resources" / "content";
 }
 
-TEST_F(MapEditor, PaintsAMapAndWritesItForItsScenario) {
+TEST_P(MapEditor, PaintsAMapAndWritesItForItsScenario) {
     EXPECT_FALSE(game.sees("sandglas"));
     show("column");
 
@@ -100,8 +102,14 @@ TEST_F(MapEditor, PaintsAMapAndWritesItForItsScenario) {
     show("basic_picker");
     game.tap("close");
 
-    // The tank of general 2 gives way to a new one, which takes its general.
+    // Only what the editor changes of a unit's honor reaches its scenario.
     switchTo(mapGeneratorHelper::EditorMode::setUnit);
+    game.tapUnit(7);
+    game.tap("editorLevelUp");
+    EXPECT_EQ(game.unit(7).honor, 2);
+    game.tap("close");
+
+    // The tank of general 2 gives way to a new one, which takes its general.
     game.tapUnit(6);
     show("unit_menu");
     game.tap("editorDeleteUnit");
@@ -138,6 +146,8 @@ TEST_F(MapEditor, PaintsAMapAndWritesItForItsScenario) {
     game.tapText("editor_neutral_end");
     game.tapCell({4, 12});
     EXPECT_EQ(game.battle().unitAt({4, 12}), nullptr);
+    show("neutral_refused");
+    game.advance(6000);
     game.tap("editorNation");
     game.tap(fmt::format("{} ( {})", game.app().catalogue.nation.at(kPlayer).name, kPlayer));
 
@@ -155,6 +165,9 @@ TEST_F(MapEditor, PaintsAMapAndWritesItForItsScenario) {
     game.press("enter");
     EXPECT_EQ(game.battle().MapData[kTown].building.text, "Nakel");
     EXPECT_EQ(game.battle().MapData[kTown].building.target, BuildingTarget::marked);
+    game.tapCell(kTown);
+    show("building_named");
+    game.tap("close");
 
     game.tap("editorMap");
     show("map_menu");
@@ -191,7 +204,36 @@ TEST_F(MapEditor, PaintsAMapAndWritesItForItsScenario) {
     EXPECT_THAT(text, HasSubstr("\"21  3,11  12  general=2  guard@5,11\""));
     EXPECT_THAT(text, HasSubstr("\"4,13  4  'Nakel'  target\""));
     EXPECT_THAT(text, ::testing::Not(HasSubstr("\"6   3,11")));
+    // Units whose general promoted them in the battle keep the honor of their lines; the one raised is one higher.
+    EXPECT_THAT(text, HasSubstr("\"1  3,6  2  honor=2  general=1  upgrade=1\""));
+    EXPECT_THAT(text, HasSubstr("\"20  11,8  1  honor=3  general=3  upgrade=2  target  secure@11,8\""));
+    EXPECT_THAT(text, HasSubstr("\"7  3,10  1  honor=2  upgrade=1\""));
 }
+
+TEST(MapEditorLabels, MarkPaintedCellsWhileTheCoordinatesShow) {
+    BattlePlay game("");
+    game.app().settings.MAPGENERATOR = true;
+    game.app().settings.DEBUG = DebugLevel::on;
+    game.app().playerData.basic.coordinates = true;
+    game.enter("test_1");
+    game.readPopups();
+    for (int tap = 0; tap < 6 && game.app().mapGenerator.state != mapGeneratorHelper::EditorMode::setTile; ++tap) {
+        game.tap("editorMode");
+    }
+    game.app().mapGenerator.choosenTile = 5;
+    game.tapCell(kForest);
+    EXPECT_TRUE(game.seesText(
+        fmt::format("{} \n, Forest , {} , {}", game.battle().MapData[kForest].basic, kForest.x, kForest.y)));
+    game.advance(400);
+    game.picture("editor_painting_labels", {game.view().map().group()});
+}
+
+constexpr std::array<const char*, 3> kScreenNames = {"English", "German", "EnglishNarrow"};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapEditor,
+                         ::testing::Values(PlayOptions{}, PlayOptions{.language = Language::german},
+                                           PlayOptions{.pixels = kNarrowScreen}),
+                         [](const auto& each) { return std::string(kScreenNames[each.index]); });
 
 }  // namespace
 }  // namespace tarkon::test

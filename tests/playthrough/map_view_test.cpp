@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "rules/battle/turn_loop.hpp"
+#include "rules/units/options.hpp"
+#include "rules/units/placement.hpp"
 #include "support/battle_play.hpp"
 
 namespace tarkon::test {
@@ -81,6 +83,26 @@ TEST_F(MapViews, PreviewAMoveWalkItAndOfferWhatIsLeft) {
     EXPECT_FALSE(game.sees("move 8,7"));
 }
 
+TEST_F(MapViews, NameTheUnitsOwnCellAfterAMoveThatAHiddenEnemyStopped) {
+    Battle& battle = game.battle();
+    const dijkstra::Path path = previewPath(battle, game.unit(kTank), {8, 10});
+    ASSERT_GE(path.size(), 4u);
+    UnitRecord* hidden = createNewUnit(
+        battle, {.artId = game.unit(kRifles).artId, .cell = path[2].cell, .owner = game.unit(kWeakEnemy).owner});
+    ASSERT_NE(hidden, nullptr);
+    hidden->invisible = hidden->isInvisible = true;
+    game.view().refresh();
+
+    game.move(kTank, {8, 10});
+    game.settle();
+    const Cell stopped = game.unit(kTank).cell.value();
+    ASSERT_EQ(stopped, path[1].cell);
+    const auto marker = game.find("selected");
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(game.view().map().cellAt(marker->bounds.center()), stopped);
+    EXPECT_EQ(game.view().selection().activeUnit(), kTank);
+}
+
 TEST_F(MapViews, ShowAnAttackWithItsNumbersAndItsExplosion) {
     game.unit(kWeakEnemy).hp = 1;
     game.strike(kTank, {9, 7});
@@ -122,6 +144,7 @@ TEST_F(MapViews, PlayAtEverySpeedAndEndInTheSamePlace) {
         game.playerData().basic.playerSpeed = speed;
         game.view().settingsChanged();
         game.unit(kWeakEnemy).hp = 1;
+        game.app().audio.forgetPlayed();
         const Millis start = game.stage.now();
         game.move(kTank, {9, 8});
         game.settle();
@@ -132,6 +155,13 @@ TEST_F(MapViews, PlayAtEverySpeedAndEndInTheSamePlace) {
         game.advance(5000);
         EXPECT_EQ(whereShown(kTank), (Cell{9, 8})) << speed;
         EXPECT_FALSE(game.view().map().figureOf(kWeakEnemy)) << speed;
+        // A walk is heard at every speed, a shot only at the slowest.
+        const std::string& shot = game.battle().ownType(game.unit(kTank)).sound.attack;
+        for (const auto& [sound, heardAt] : {std::pair{std::string("tank_move"), true}, std::pair{shot, speed == 0}}) {
+            const bool heard = std::ranges::any_of(
+                sounds(), [&](const std::string& played) { return played.find(sound) != std::string::npos; });
+            EXPECT_EQ(heard, heardAt) << speed << ' ' << sound;
+        }
     }
 }
 

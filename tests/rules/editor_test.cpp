@@ -90,24 +90,38 @@ TEST(MapEditorUnits, DeletedIdsAreNotGivenOutAgainAndDeadUnitsAreNotWritten) {
     EXPECT_THAT(written, ElementsAre(1, 2, 4, 5, 6));
 }
 
-TEST(MapEditorUnits, HonorGoesUpToElevenAndDownToOne) {
+TEST(MapEditorUnits, HonorGoesUpToElevenAndDownToOneAndTheFileKnowsByHowMuch) {
     test::Skirmish skirmish(4, 4);
     skirmish.add(kInfantry, kPlayer, {2, 2});
+    skirmish.add(kInfantry, kPlayer, {3, 3});
     Battle& battle = skirmish.start();
-    for (int tap = 0; tap < 11; ++tap) levelUpUnit(battle, 1);
+    EditorState editor;
+    for (int tap = 0; tap < 11; ++tap) levelUpUnit(editor, battle, 1);
     EXPECT_EQ(skirmish.unit(1).honor, 11);
-    for (int tap = 0; tap < 12; ++tap) levelDownUnit(battle, 1);
+    EXPECT_EQ(mapScenarioOf(battle, editor.honorChanges).honorChangeSave, (std::map<UnitId, int>{{1, 10}}));
+    for (int tap = 0; tap < 12; ++tap) levelDownUnit(editor, battle, 1);
     EXPECT_EQ(skirmish.unit(1).honor, 1);
+    levelUpUnit(editor, battle, 2);
+    levelUpUnit(editor, battle, 2);
+    levelDownUnit(editor, battle, 2);
+    // Up and down again is no change; a deleted unit is not written.
+    EXPECT_EQ(mapScenarioOf(battle, editor.honorChanges).honorChangeSave, (std::map<UnitId, int>{{2, 1}}));
+    deleteUnit(battle, 2);
+    EXPECT_TRUE(mapScenarioOf(battle, editor.honorChanges).honorChangeSave.empty());
+    initGenerator(editor, battle);
+    EXPECT_TRUE(editor.honorChanges.empty());
 }
 
 TEST(MapEditorUnits, ModelsStepAlongTheTypesLineKeepingTheRest) {
     test::Skirmish skirmish(4, 4);
     UnitRecord& stored = skirmish.add(kInfantry, kPlayer, {2, 2});
     stored.honor = 3;
-    skirmish.lead(stored);
+    skirmish.lead(stored).skills.add(Skill::leader);
     stored.order = {.art = OrderArt::guard, .target = Cell{3, 3}, .prio = 1};
     Battle& battle = skirmish.start();
     const ArtId successor = *battle.spec(kInfantry).replace;
+    // The general's promotion is given once, when the unit enters the battle.
+    ASSERT_EQ(skirmish.unit(1).honor, 4);
 
     EXPECT_THAT(downgradeUnit(battle, 1).error(), HasSubstr(battle.loca("editor_basic_unit")));
     ASSERT_TRUE(upgradeUnit(battle, 1));
@@ -116,7 +130,7 @@ TEST(MapEditorUnits, ModelsStepAlongTheTypesLineKeepingTheRest) {
     ASSERT_TRUE(downgradeUnit(battle, 1));
     const UnitRecord& unit = skirmish.unit(1);
     EXPECT_EQ(unit.artId, kInfantry);
-    EXPECT_EQ(unit.honor, 3);
+    EXPECT_EQ(unit.honor, 4);
     EXPECT_EQ(unit.general, 1);
     EXPECT_EQ(unit.order.art, OrderArt::guard);
     EXPECT_EQ(unit.hp, unit.hpOld);

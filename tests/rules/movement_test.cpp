@@ -201,5 +201,43 @@ TEST(MoveOptions, AreTheCellsWhereTheCarrierCanStop) {
     EXPECT_THAT(columns(". M ~", kFighter), ElementsAre(2, 3));
 }
 
+TEST(MoveOptions, LeadOntoAHiddenEnemyButNotOntoAHiddenFriend) {
+    Skirmish skirmish(4, 1);
+    skirmish.add(kInfantry, kPlayer, {1, 1});
+    skirmish.add(kInfantry, kAlly, {2, 1});
+    skirmish.add(kInfantry, kEnemy, {3, 1});
+    const Battle& battle = skirmish.start();
+    skirmish.unit(2).isInvisible = skirmish.unit(3).isInvisible = true;
+    skirmish.unit(1).availableMovementPoints = 60;
+    std::vector<int> found;
+    for (const auto& step : moveOptions(battle, skirmish.unit(1))) found.push_back(step.cell.x);
+    EXPECT_THAT(found, ElementsAre(3, 4));
+}
+
+TEST(AttackOptions, SpareHiddenUnitsThePlayersOwnAndBuildingsUnderAUnit) {
+    const auto targets = [](NationId attacker) {
+        Skirmish skirmish(3, 3);
+        skirmish.add(kLightTank, attacker, {2, 2});
+        skirmish.add(kInfantry, kEnemy, {1, 2});
+        skirmish.add(kInfantry, kEnemy, {3, 2});
+        skirmish.add(kInfantry, kPlayer, {1, 1});
+        skirmish.add(kInfantry, kAlly, {1, 3});
+        skirmish.build(3, kEnemy, {2, 3});
+        skirmish.add(kInfantry, kEnemy, {2, 3});
+        skirmish.build(3, kEnemy, {2, 1});
+        const Battle& battle = skirmish.start();
+        skirmish.unit(1).bombBuilding = true;
+        skirmish.unit(3).isInvisible = true;
+        std::vector<std::string> found;
+        for (const AttackOption& option : attackOptions(battle, skirmish.unit(1))) {
+            found.push_back(fmt::format("{},{}{}", option.cell.x, option.cell.y, option.bombs ? " bomb" : ""));
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    EXPECT_THAT(targets(kPlayer), ElementsAre("1,2", "2,1 bomb", "2,3"));
+    EXPECT_THAT(targets(kNeutral), ElementsAre("1,2", "1,3", "2,3"));
+}
+
 }  // namespace
 }  // namespace tarkon::test

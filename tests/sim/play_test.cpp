@@ -40,6 +40,16 @@ protected:
         return outcome ? printed : "failed: " + outcome.error();
     }
 
+    /// The lines that `check` prints, after a file was added to the folder's campaigns.
+    [[nodiscard]] std::vector<std::string> checkWith(std::string_view file, std::string_view graph) const {
+        std::filesystem::create_directories(folder_.path() / "campaign");
+        EXPECT_TRUE(files::write(folder_.path() / "campaign" / file, graph));
+        std::vector<std::string> printed;
+        const auto outcome = check({content_, {}, [&printed](auto line) { printed.emplace_back(line); }});
+        EXPECT_FALSE(outcome) << "a fault fails the check";
+        return printed;
+    }
+
 private:
     static Content assemble(const files::Path& folder) {
         using std::filesystem::copy_options;
@@ -90,6 +100,32 @@ TEST_F(Play, PrintsOneLineOrSaysWhatIsWrong) {
         EXPECT_THAT(command({"raid", option, "x"}), HasSubstr("usage"));
         EXPECT_THAT(command({"raid", option}), HasSubstr("usage"));
     }
+}
+
+TEST_F(Play, TheCheckRefusesABrokenGraphAndFindsNodesThatCannotBeReachedOrPlayed) {
+    using testing::Contains;
+    EXPECT_THAT(checkWith("broken.json", R"({"config": {"eventName": "broken"}, "node": [
+                    {"id": 1, "image": "node_battle", "status": "visible", "rewardModi": "info"},
+                    {"id": 2, "image": "node_battle", "oldNode": 3, "rewardModi": "info"}]})"),
+                Contains(HasSubstr("campaign/broken.json: node 2: its predecessor must stand earlier")));
+
+    // The river brings 1939.09 and the raid is later; "atlantis" does not exist.
+    const std::vector<std::string> faults = checkWith("front.json", R"({"config": {"eventName": "front"}, "node": [
+        {"id": 1, "image": "node_battle", "status": "visible", "map": "river", "mapTyp": "campaign", "choosenNation": [2],
+         "mapMinimumStars": 1, "reward": {"coins": 900}},
+        {"id": 2, "image": "node_battle", "oldNode": 1, "position": "next", "map": "raid", "mapTyp": "campaign",
+         "choosenNation": [2], "mapMinimumStars": 1, "year": 1940.08, "reward": {"coins": 900}},
+        {"id": 3, "image": "node_battle", "oldNode": 1, "position": "top", "map": "atlantis", "mapTyp": "campaign",
+         "choosenNation": [2], "mapMinimumStars": 1, "reward": {"coins": 900}},
+        {"id": 4, "image": "node_battle", "x": 500, "y": 40, "rewardModi": "info"},
+        {"id": 5, "image": "node_battle", "status": "disabled", "x": 600, "y": 40, "rewardModi": "info"}]})");
+    std::vector<std::string> ofTheGraph;  // The maps of the fixture have no titles.
+    std::ranges::copy_if(faults, std::back_inserter(ofTheGraph), [](const std::string& fault) {
+        return fault.starts_with("campaign/front.json: ") && fault.find("no text") == std::string::npos;
+    });
+    EXPECT_THAT(ofTheGraph, testing::ElementsAre("campaign/front.json: node 2: no map before it brings its year",
+                                                 R"(campaign/front.json: node 3: no map "atlantis")",
+                                                 "campaign/front.json: node 4: it can never be reached"));
 }
 
 TEST_F(Play, GivesUpOnARoundOrABattleThatNeverEnds) {

@@ -6,6 +6,7 @@ namespace {
 constexpr Millis kOpeningTime = 500;
 /// The HUD and the field menu keep to this band round the screen.
 constexpr double kHudDepth = 70;
+constexpr Millis kLongestScroll = 3000;
 
 PlayOptions withBattleContent(PlayOptions options) {
     if (options.server.extraContent.empty()) options.server.extraContent = TARKON_BATTLE_CONTENT;
@@ -41,10 +42,34 @@ MapView& BattlePlay::view() {
     return dynamic_cast<MapView&>(app().screen());
 }
 
+Point BattlePlay::shownPartOf(Cell cell) {
+    constexpr int kSteps = 20;
+    const Point middle = view().map().stagePointOf(cell);
+    Point at = middle;
+    for (int step = 1; step <= kSteps && !stage.area().grown(-2).contains(at); ++step) {
+        const Point nearer = middle + (stage.center() - middle) * (step / 2.0 / kSteps);
+        if (view().map().cellAt(nearer) == cell) at = nearer;
+    }
+    return at;
+}
+
 void BattlePlay::tapCell(Cell cell) {
     const auto where = [&] { return view().map().stagePointOf(cell); };
     if (!stage.area().grown(-kHudDepth).contains(where())) view().camera().drag(stage.center() - where());
-    tapAt(where());
+    // A drag leaves a strip along the lower and right edges of the map out of reach. A cell there is tapped on the
+    // part of it that shows, and where none does, the keys scroll as far as the map goes.
+    Point at = shownPartOf(cell);
+    if (!stage.area().grown(-2).contains(at)) {
+        for (const auto& [key, beyond] :
+             {std::pair{"right", at.x > stage.width() - 2}, std::pair{"down", at.y > stage.height() - 2}}) {
+            if (!beyond) continue;
+            keyDown(key);
+            advance(kLongestScroll);
+            keyUp(key);
+        }
+        at = shownPartOf(cell);
+    }
+    tapAt(at);
 }
 
 void BattlePlay::select(UnitId id) {

@@ -42,6 +42,8 @@ public:
 private:
     bool enter(const std::string& activeMap, LoadState loadState, BattleParams params);
     void select(UnitId id);
+    /// The cell's middle on the stage, or the nearest point of the cell to it that is on the stage, if one is.
+    [[nodiscard]] Point shownPartOf(Cell cell);
     std::vector<std::string> readPopupsUntil(const std::function<bool()>& done);
 };
 

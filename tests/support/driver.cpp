@@ -196,9 +196,15 @@ std::vector<Sighting> Driver::texts() const {
     return all;
 }
 
-std::vector<std::string> Driver::layoutFaults() const {
+std::vector<std::string> Driver::layoutFaults(const std::vector<platform::Group>& leftOut) const {
     std::vector<std::string> faults;
-    const std::vector<Sighting> all = texts();
+    std::vector<Sighting> all = texts();
+    std::erase_if(all, [&leftOut](const Sighting& text) {
+        for (platform::Group around = text.object.parent(); around.exists(); around = around.parent()) {
+            if (std::ranges::find(leftOut, around) != leftOut.end()) return true;
+        }
+        return false;
+    });
     for (auto text = all.begin(); text != all.end(); ++text) {
         if (text->overflows) faults.push_back('"' + text->text + "\" overflows its box");
         if (isCut(*text)) faults.push_back('"' + text->text + "\" is cut off");

@@ -57,8 +57,9 @@ public:
     /// The texts on the screen that are not covered, bottom to top.
     [[nodiscard]] std::vector<platform::Sighting> texts() const;
     /// One line for each of `texts()` that overflows its box, is cut by an edge other than a scroll view's, or overlaps
-    /// another: `EXPECT_THAT(driver.layoutFaults(), IsEmpty())`.
-    [[nodiscard]] std::vector<std::string> layoutFaults() const;
+    /// another: `EXPECT_THAT(driver.layoutFaults(), IsEmpty())`. Texts within the groups `leftOut` are not judged,
+    /// and nothing is judged against them.
+    [[nodiscard]] std::vector<std::string> layoutFaults(const std::vector<platform::Group>& leftOut = {}) const;
     /// The scene, the overlay, and the texts and names within reach, for failure messages.
     [[nodiscard]] std::string describe() const;
 

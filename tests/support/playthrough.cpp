@@ -111,13 +111,14 @@ void Playthrough::launch() {
         openedUrls_.push_back(url);
         return {};
     };
-    Host host{.documents = documents(),
-              .system = options_.system,
-              .audio = platform::Audio::Output::none,
-              .opener = {.handles = [](std::string_view) { return true; }, .open = open},
-              .clock = [this, began = std::time(nullptr), since = stage.now()] {
-                  return began + static_cast<std::int64_t>((stage.now() - since) / 1000);
-              }};
+    Host host{
+        .documents = documents(),
+        .system = options_.system,
+        .audio = platform::Audio::Output::none,
+        .opener = {.handles = [](std::string_view) { return true; }, .open = open},
+        .clock = [this, began = std::time(nullptr),
+                  since = stage.now()] { return began + static_cast<std::int64_t>((stage.now() - since) / 1000); },
+        .ruleTimePerFrame = std::nullopt};
     if (server_ != nullptr && exists(server_->content())) host.content = server_->content();
 
     auto app = loadSettings(files::resourceFolder() / "settings.json", documents_ / "settings.json", host.system)
@@ -169,11 +170,11 @@ void Playthrough::grantStars(const std::string& scenario, const std::string& map
                              sqlText(json::dump(result)), sqlText(app_->session.USERID)));
 }
 
-void Playthrough::picture(std::string_view name) {
+void Playthrough::picture(std::string_view name, const std::vector<Group>& leftOut) {
     std::string file(name);
     if (app_->loca.language() != Language::english) file += fmt::format("_{}", languageCode(app_->loca.language()));
     if (options_.pixels == kNarrowScreen) file += "_4x3";
-    for (const std::string& fault : layoutFaults()) ADD_FAILURE() << file << ": " << fault;
+    for (const std::string& fault : layoutFaults(leftOut)) ADD_FAILURE() << file << ": " << fault;
     screenshot(file);
 }
 

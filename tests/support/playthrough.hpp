@@ -117,8 +117,8 @@ public:
     void grantStars(const std::string& scenario, const std::string& map, int stars);
 
     /// Fails the test for clipped or overlapping texts, and writes build/screens/NAME.png. Other languages than English
-    /// and a screen of 4:3 are added to the name.
-    void picture(std::string_view name);
+    /// and a screen of 4:3 are added to the name. Texts within `leftOut` are not judged.
+    void picture(std::string_view name, const std::vector<Group>& leftOut = {});
 
     /// The errors on the console so far, which then no longer fail the test.
     std::vector<std::string> takeErrors();

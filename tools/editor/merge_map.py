@@ -4,8 +4,10 @@
     tools/editor/merge_map.py DOCUMENTS/mapScenario.json content/scenario/MAP.json [--out FILE]
 
 The grids, the buildings and the units of the scenario are replaced by the painted ones, and its width follows the
-painted map. What the editor cannot express (a unit's load, random range or alpha, a building's targetOwner) is kept
-from the old line of the same unit id or of the same building on the same cell. Run `tarkon-sim check` afterwards.
+painted map. A unit keeps the honor of its old line, changed by as much as the editor changed it: the honor of a
+painted line is the one the unit had in the battle, which holds what its general added. What the editor cannot
+express (a unit's load, random range or alpha, a building's targetOwner) is kept from the old line of the same unit
+id or of the same building on the same cell. Run `tarkon-sim check` afterwards.
 """
 
 import argparse
@@ -152,6 +154,14 @@ def split_line(line):
     return words
 
 
+def scenario_honor(words):
+    """The honor that a scenario line gives: the battle adds what the unit's general and its side bring."""
+    for word in words:
+        if word.startswith("honor="):
+            return int(word[len("honor="):])
+    return 1
+
+
 def unit_words(unit):
     words = []
     if unit.get("honor", 1) != 1:
@@ -257,11 +267,15 @@ def merge(painted, scenario):
             words = split_line(line)
             old_units[words[0]] = (owner, words[3:])
     units = {}
+    honor_changes = painted.get("honorChangeSave")
     for unit_id, line in sorted(painted["unitDataSave"].items(), key=lambda item: int(item[0])):
         unit = read_table(line)
         owner = str(unit["owner"])
-        words = unit_words(unit)
         old_owner, old_words = old_units.get(unit_id, (None, []))
+        if honor_changes is not None:
+            base = scenario_honor(old_words) if old_owner == owner else 1
+            unit["honor"] = max(1, base + int(honor_changes.get(unit_id, 0)))
+        words = unit_words(unit)
         if old_owner == owner:
             words = keep_text_key(words, old_words, texts) + kept_words(old_words, UNIT_FIELDS)
         units.setdefault(owner, []).append(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -40,6 +41,9 @@ struct Host {
     std::function<std::int64_t()> clock = [] { return std::time(nullptr); };
     /// Called on another thread when `App::poll` has something to deliver.
     std::function<void()> wake;
+    /// How long the battle's rules may work in one frame before it is drawn. None where time is virtual, so that a
+    /// busy machine cannot change what happens when.
+    std::optional<std::chrono::milliseconds> ruleTimePerFrame = std::chrono::milliseconds{12};
 };
 
 struct Session {

@@ -14,7 +14,6 @@ namespace {
 constexpr Point kScrollViewAt{0, 15};
 
 /// When the rules have worked this long in one frame, the battle's time stands still until the next.
-constexpr std::chrono::milliseconds kRuleTimePerFrame{12};
 
 BattleSettings battleSettingsOf(const App& app) {
     const PlayerBasic& basic = app.playerData.basic;
@@ -121,12 +120,13 @@ void MapView::runClock(Millis elapsed) {
     Scheduler& clock = battle_->clock;
     const Millis end = clock.now() + elapsed;
     const auto isDue = [&] { return !clock.idle() && *clock.nextDeadline() <= end; };
-    const auto giveUpAt = std::chrono::steady_clock::now() + kRuleTimePerFrame;
+    const auto allowance = app.host.ruleTimePerFrame;
+    const auto giveUpAt = std::chrono::steady_clock::now() + allowance.value_or(std::chrono::milliseconds{0});
     const bool busy = isDue();
     while (isDue() && !left_) {
         clock.runNext();
         playCues();
-        if (std::chrono::steady_clock::now() > giveUpAt) break;
+        if (allowance && std::chrono::steady_clock::now() > giveUpAt) break;
     }
     if (!isDue()) clock.advance(end - clock.now());
     if (busy) refresh();

@@ -1,6 +1,7 @@
 #include "game/editor/map_generator.hpp"
 
 #include "base/log.hpp"
+#include "game/battle/map/battle_map.hpp"
 #include "game/battle/map_view.hpp"
 #include "game/ui/tooltip.hpp"
 #include "game/ui/unit_pictures.hpp"
@@ -107,8 +108,14 @@ void MapGenerator::changeTile(Cell cell) {
     EditorState& editor = state();
     Battle& fight = battle();
     switch (editor.state) {
-        case EditorMode::setTile: paintTerrain(fight, cell, editor.radius, editor.choosenTile); break;
-        case EditorMode::setBasic: paintBasic(fight, cell, editor.radius, editor.choosenBasic); break;
+        case EditorMode::setTile:
+            paintTerrain(fight, cell, editor.radius, editor.choosenTile);
+            labelPainted(cell);
+            break;
+        case EditorMode::setBasic:
+            paintBasic(fight, cell, editor.radius, editor.choosenBasic);
+            labelPainted(cell);
+            break;
         case EditorMode::setNation: paintOwner(fight, cell, editor.radius, editor.nation); break;
         case EditorMode::setMap: return;
         case EditorMode::setUnit: report(placeUnit(fight, cell, editor.choosenUnit, editor.nation)); break;
@@ -117,6 +124,22 @@ void MapGenerator::changeTile(Cell cell) {
             break;
     }
     changed();
+}
+
+/// Painted cells are marked on the coordinate labels, for as long as the battle lasts.
+void MapGenerator::labelPainted(Cell cell) const {
+    const MapCanvas& canvas = screen_.map().canvas();
+    if (canvas.style.coordinates == Coordinates::off) return;
+    for (const Cell painted : brushOf(battle(), cell, state().radius)) {
+        const HexField& field = battle().MapData[painted];
+        canvas.layers.CoordsLayer.newText(
+            {.text = fmt::format("{} \n, {} , {} , {}", field.basic, field.terrain->tile, painted.x, painted.y),
+             .at = canvas.centerOf(painted),
+             .font = BOLDFONT,
+             .fontSize = 6,
+             .align = Align::center,
+             .color = Color{0, 0.8, 0.8}});
+    }
 }
 
 template <class Value>
@@ -183,7 +206,7 @@ void MapGenerator::addBar(const Group& layer, Rect area, const std::string& text
 }
 
 void MapGenerator::showTerrainPicker() {
-    const Group list = listOf(openPopup(loca("editor_select_tile"), {170, 220}));
+    const Group list = listOf(openPopup(loca("editor_select_tile"), {150, 200}));
     double y = kBarStep / 2;
     for (const auto& [id, terrain] : battle().catalogue.geography) {
         const std::string text = fmt::format("{} ( {})", terrain.tile, wordOf(terrain.typ));
@@ -196,10 +219,10 @@ void MapGenerator::showTerrainPicker() {
 }
 
 void MapGenerator::showBasicPicker() {
-    const Group list = listOf(openPopup(loca("editor_select_basic"), {170, 220}));
+    const Group list = listOf(openPopup(loca("editor_select_basic"), {150, 200}));
     double y = kBarStep / 2;
     for (const auto& [id, cover] : battle().catalogue.basic) {
-        addRow(list, y, fmt::format("{} ( {})", cover.typ, id), id == state().choosenBasic, [this, id = id] {
+        addRow(list, y, cover.typ, id == state().choosenBasic, [this, id = id] {
             state().choosenBasic = id;
             closePopup();
         });
@@ -272,7 +295,7 @@ void MapGenerator::showNationPicker() {
 }
 
 void MapGenerator::showBuildingPicker() {
-    const Group list = listOf(openPopup(loca("editor_select_building"), {170, 300}));
+    const Group list = listOf(openPopup(loca("editor_select_building"), {150, 300}));
     double y = kBarStep / 2;
     const auto row = [&](BuildingId id, const std::string& text) {
         if (id > 0) list.newImage({.file = kBuildingSheet, .frame = id, .at = {14, y}, .size = Size{20, 20}});
@@ -293,7 +316,7 @@ void MapGenerator::showBuildingPicker() {
 
 void MapGenerator::showBuildingMenu(Cell cell) {
     const FieldBuilding building = battle().MapData[cell].building;
-    const UI::PopupBox box = openPopup(loca("editor_edit_building"), {170, 200});
+    const UI::PopupBox box = openPopup(loca("editor_edit_building"), {150, 180});
     const Rect inner = box.inner;
     double y = inner.top + 12;
     platform::newTextField(box.layer, {.text = building.text,
@@ -328,7 +351,7 @@ void MapGenerator::showBuildingMenu(Cell cell) {
 
 void MapGenerator::showMapMenu() {
     const ScenarioConfig& config = battle().data.config;
-    const UI::PopupBox box = openPopup(loca("editor_map_dimension"), {220, 170});
+    const UI::PopupBox box = openPopup(loca("editor_map_dimension"), {200, 200});
     const Rect inner = box.inner;
     double y = inner.top + 14;
     const auto field = [&](double x, int value, const char* name) {
@@ -352,13 +375,16 @@ void MapGenerator::showMapMenu() {
             }
         },
         "editorDimension");
-    int buildings = 0;
-    for (const HexField& cell : battle().MapData) buildings += cell.building ? 1 : 0;
+    const std::string cells = std::to_string(config.cellCount());
+    const auto amount = [&](const char* key, std::size_t highest) {
+        return screen_.loca(key, fmt::format("{} ({})", highest, cells));
+    };
     const std::array lines = {
-        screen_.loca("editor_map_config", fmt::format("{} ({})", config.mapSizeX, config.mapSizeX + 1),
-                     fmt::format("{} ({})", config.mapSizeY, config.mapSizeY + 1)),
-        screen_.loca("editor_cells", std::to_string(config.cellCount())),
-        screen_.loca("editor_buildings", std::to_string(buildings))};
+        screen_.loca("editor_map_config", fmt::format("0-{} ({})", config.mapSizeX, config.mapSizeX + 1),
+                     fmt::format("0-{} ({})", config.mapSizeY, config.mapSizeY + 1)),
+        amount("editor_terrain_amount", config.terrainData.size()),
+        amount("editor_building_amount", config.buildingData.size()),
+        amount("editor_nation_amount", config.nationData.size())};
     y += 24;
     for (const std::string& line : lines) {
         box.layer.newText({.text = line,
@@ -373,9 +399,10 @@ void MapGenerator::showMapMenu() {
 
 void MapGenerator::showUnitMenu(UnitId id) {
     const UnitRecord& unit = battle().unitData.at(id);
-    const UI::PopupBox box = openPopup(
-        screen_.loca("editor_unit_title", std::to_string(id), std::to_string(battle().ownType(unit).upgradeLevel)),
-        {180, std::min(340.0, screen_.stage().height() - 8)}, 8, Point{95, screen_.stage().center().y});
+    const UI::PopupBox box =
+        openPopup(screen_.loca("editor_unit_title", fmt::format("(id={})", id),
+                               std::to_string(battle().ownType(unit).upgradeLevel)),
+                  {160, std::min(335.0, screen_.stage().height() - 8)}, 8, Point{85, screen_.stage().center().y});
     const Group list = listOf(box);
     const double width = box.inner.width() - 6;
     double y = kBarStep / 2;
@@ -392,10 +419,10 @@ void MapGenerator::showUnitMenu(UnitId id) {
     addBar(list, full(), loca("editor_delete_unit"), act([this, id] { deleteUnit(battle(), id); }, true),
            "editorDeleteUnit");
     next();
-    addBar(list, full(), loca("editor_level_up"), act([this, id] { levelUpUnit(battle(), id); }, false),
+    addBar(list, full(), loca("editor_level_up"), act([this, id] { levelUpUnit(state(), battle(), id); }, false),
            "editorLevelUp");
     next();
-    addBar(list, full(), loca("editor_level_down"), act([this, id] { levelDownUnit(battle(), id); }, false),
+    addBar(list, full(), loca("editor_level_down"), act([this, id] { levelDownUnit(state(), battle(), id); }, false),
            "editorLevelDown");
     next();
     addBar(
@@ -500,8 +527,8 @@ void MapGenerator::showUnitMenu(UnitId id) {
 }
 
 void MapGenerator::saveMapData() {
-    const Result<> saved =
-        screen_.app.documents.saveGame(mapScenarioOf(battle()), kMapScenarioFile, {.indent = true, .crypto = false});
+    const Result<> saved = screen_.app.documents.saveGame(mapScenarioOf(battle(), state().honorChanges),
+                                                          kMapScenarioFile, {.indent = true, .crypto = false});
     const std::string text = saved ? loca("editor_saved") : loca("editor_save_failed") + "\n" + saved.error();
     UI::showInfoTooltip(screen_.view(), {.text = text, .width = 160, .delay = 0});
 }

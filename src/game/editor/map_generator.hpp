@@ -42,6 +42,7 @@ private:
     void drawColumn();
     void drawToggle();
     void changeTile(Cell cell);
+    void labelPainted(Cell cell) const;
     /// Shows what the rules refused, and says whether they took it.
     template <class Value>
     bool report(const Result<Value>& result) const;

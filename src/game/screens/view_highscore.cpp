@@ -118,7 +118,8 @@ private:
                 for (const NationId nation : entry.choosenNation) addRow(list, rowOf(rows, entry.campaign, nation));
             }
         }
-        if (app.takeHint("viewHighscore_1")) UI::showHint(app, loca("game_hint_5"));
+        const std::string* hint = loca.table().find("game_hint_5");
+        if (hint != nullptr && app.takeHint("viewHighscore_1")) UI::showHint(app, *hint);
     }
 
     void addRow(const Group& list, const api::HighscoreRow& result) const {

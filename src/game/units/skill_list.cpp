@@ -72,7 +72,7 @@ Suffix hide(const Holder& holder, const Loca& /*loca*/) {
 
 Suffix depthCharge(const Holder& holder, const Loca& /*loca*/) {
     const std::optional<double> factor = holder.abilities.depthCharge;
-    return factor ? Suffix(fmt::format(" (+{:.10g}%)", *factor * 100 - 100)) : std::nullopt;
+    return factor ? Suffix(fmt::format(" (+{:.14g}%)", *factor * 100 - 100)) : std::nullopt;
 }
 
 Suffix scoutMove(const Holder& holder, const Loca& /*loca*/) {

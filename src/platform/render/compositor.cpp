@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace tarkon::platform::detail {
 namespace {
@@ -15,6 +18,10 @@ constexpr int kQuad = 4;
 
 /// The rows that all blits pass over before the next are begun: few enough to stay in the processor's cache.
 constexpr int kBandHeight = 32;
+
+/// A canvas as large as a window is shared out among threads; a chunk or a picture is painted by the caller alone.
+constexpr std::int64_t kPixelsWorthSharing = 512 * 512;
+constexpr int kMostHelpers = 3;
 
 /// Positions in a bitmap have this many bits of fraction.
 constexpr int kFractionBits = 16;
@@ -246,12 +253,10 @@ private:
     std::vector<Pixel> shares_;
 };
 
-}  // namespace
-
-void composite(const DrawList& blits, const Canvas& canvas, Pixel background) {
-    if (canvas.area.empty()) return;
+/// Every `stride`th band from band `first` on, so that threads that share a canvas share its busy parts too.
+void compositeBands(const DrawList& blits, const Canvas& canvas, Pixel background, int first, int stride) {
     Compositor compositor(canvas);
-    for (int top = canvas.area.top; top < canvas.area.bottom; top += kBandHeight) {
+    for (int top = canvas.area.top + first * kBandHeight; top < canvas.area.bottom; top += stride * kBandHeight) {
         const PixelRect band{canvas.area.left, top, canvas.area.right, std::min(top + kBandHeight, canvas.area.bottom)};
         const auto cover = std::find_if(blits.rbegin(), blits.rend(), [&](const Blit& blit) {
             return blit.area.intersection(band) == band && replacesTarget(blit);
@@ -262,6 +267,32 @@ void composite(const DrawList& blits, const Canvas& canvas, Pixel background) {
             if (!area.empty()) compositor.draw(*blit, area);
         }
     }
+}
+
+int helpersAtHand() {
+    static const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers);
+    return helpers;
+}
+
+}  // namespace
+
+void composite(const DrawList& blits, const Canvas& canvas, Pixel background) {
+    if (canvas.area.empty()) return;
+    const std::int64_t pixels = std::int64_t{canvas.area.width()} * canvas.area.height();
+    const int helpers = pixels < kPixelsWorthSharing ? 0 : helpersAtHand();
+    const int stride = helpers + 1;
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    int first = 1;
+    try {
+        for (; first <= helpers; ++first) {
+            threads.emplace_back([&, first] { compositeBands(blits, canvas, background, first, stride); });
+        }
+    } catch (const std::system_error&) {
+        // The bands of a helper that could not be started are painted here.
+    }
+    compositeBands(blits, canvas, background, 0, stride);
+    for (; first <= helpers; ++first) compositeBands(blits, canvas, background, first, stride);
 }
 
 PixelRect difference(const DrawList& before, const DrawList& after) {

@@ -191,18 +191,28 @@ ScenarioRecord recordOf(const Battle& battle, SaveKind kind) {
     ScenarioConfig& config = record.config;
     config.saveGame = kind == SaveKind::midTurn;
     config.KI = {};
+    storeCells(battle, config);
+    return record;
+}
+
+void storeCell(const HexField& field, ScenarioConfig& config) {
+    const std::size_t index = config.indexOf(field.cell);
+    config.terrainData[index] = field.geography;
+    config.terrainBasic[index] = field.basic;
+    config.nationData[index] = field.owner;
+    config.buildingData[index] = field.building;
+}
+
+void storeCells(const Battle& battle, ScenarioConfig& config) {
+    config.fitArrays();
     config.blockBuild.clear();
     config.revealed.clear();
     for (const HexField& field : battle.MapData) {
-        const std::size_t index = config.indexOf(field.cell);
-        config.terrainData[index] = field.geography;
-        config.terrainBasic[index] = field.basic;
-        config.nationData[index] = field.owner;
-        config.buildingData[index] = field.building;
+        if (!config.onMap(field.cell)) continue;
+        storeCell(field, config);
         if (field.blockBuild) config.blockBuild.insert(field.key);
         if (field.visible.revealed) config.revealed.insert(field.key);
     }
-    return record;
 }
 
 }  // namespace tarkon

@@ -56,6 +56,12 @@ enum class SaveKind {
 /// The battle as a saved game.
 ScenarioRecord recordOf(const Battle& battle, SaveKind kind);
 
+/// Writes the cells as they stand into the map arrays of `config`, fitted to its size, and its sets of revealed and
+/// unbuildable cells anew. Cells beyond the map's size are left out.
+void storeCells(const Battle& battle, ScenarioConfig& config);
+/// Writes one cell's terrain, ground cover, owner and building into the map arrays, which must fit the map.
+void storeCell(const HexField& field, ScenarioConfig& config);
+
 /// Builds `MapData` from the map arrays of the battle's record, without units.
 void buildGrid(Battle& battle);
 

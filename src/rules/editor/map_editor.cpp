@@ -16,6 +16,7 @@ namespace tarkon::mapGeneratorHelper {
 namespace {
 
 constexpr int kFewestColumns = 3;
+constexpr int kLevelUpExperience = 100000;
 
 tl::unexpected<std::string> refusal(std::string text) {
     return tl::unexpected(std::move(text));
@@ -23,17 +24,8 @@ tl::unexpected<std::string> refusal(std::string text) {
 
 /// Writes the cell into the map arrays, which the scenario file and a saved game are made of.
 void store(Battle& battle, const HexField& field) {
-    ScenarioConfig& config = battle.data.config;
-    config.fitArrays();
-    const std::size_t index = config.indexOf(field.cell);
-    config.terrainData[index] = field.geography;
-    config.terrainBasic[index] = field.basic;
-    config.nationData[index] = field.owner;
-    config.buildingData[index] = field.building;
-}
-
-void storeAll(Battle& battle) {
-    for (const HexField& field : battle.MapData) store(battle, field);
+    battle.data.config.fitArrays();
+    storeCell(field, battle.data.config);
 }
 
 /// The unit on the map, or a failure fit to show.
@@ -49,7 +41,8 @@ void placeAnew(Battle& battle, UnitRecord& unit) {
     takeOffMap(battle, unit);
     unit = kept;
     unit.hp = unit.exp = 0;
-    unit.hpDone = unit.generalDone = unit.generalSet = unit.generalPromote = unit.preferedUnitDone = false;
+    // Derived anew, but the promotions that its general gave it stay given: its honor is kept as it is.
+    unit.hpDone = unit.generalDone = unit.generalSet = unit.preferedUnitDone = false;
     placeStoredUnit(battle, unit);
 }
 
@@ -63,15 +56,24 @@ bool& boolOf(FieldBuilding& building, BuildingFlag flag) {
     throw std::logic_error("the target is no plain flag");
 }
 
-/// Cuts or pads every row of `values` from `from` to `to` columns.
+/// Cuts or pads every row of `values` from `from` to `to` columns. A widening of a `named` array tells on the
+/// console what it passes.
 template <class Value>
-void resizeRows(std::vector<Value>& values, int from, int to, int rows, const Value& filler) {
+void resizeRows(std::vector<Value>& values, int from, int to, int rows, const Value& filler,
+                std::string_view named = {}) {
     std::vector<Value> resized;
     resized.reserve(static_cast<std::size_t>(to * rows));
+    const bool told = !named.empty() && to > from;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < to; ++column) {
             const auto index = static_cast<std::size_t>(row * from + column);
             resized.push_back(column < from && index < values.size() ? values[index] : filler);
+            if (!told || column >= from) continue;
+            if (column == from - 1) {
+                log::info("Add additional value: \t{} after {}  Data: \t{}", to - from, index + 1, named);
+            } else {
+                log::info("Key: \t{}", index + 1);
+            }
         }
     }
     values = std::move(resized);
@@ -87,6 +89,7 @@ EditorMode nextMode(EditorMode mode) {
 void initGenerator(EditorState& editor, const Battle& battle) {
     editor.nation = battle.player();
     editor.radius = 0;
+    editor.honorChanges.clear();
     log::info("Init data");
 }
 
@@ -151,15 +154,21 @@ void deleteUnit(Battle& battle, UnitId id) {
     (*unit)->general = 0;  // Free for another unit.
 }
 
-void levelUpUnit(Battle& battle, UnitId id) {
+void levelUpUnit(EditorState& editor, Battle& battle, UnitId id) {
     const auto unit = onMap(battle, id);
     if (!unit) return;
-    if ((*unit)->honor < kHighestEarnedHonor) increaseHonor(battle, **unit);
+    const int before = (*unit)->honor;
+    (*unit)->exp += kLevelUpExperience;
+    if (before < kHighestEarnedHonor) increaseHonor(battle, **unit);
+    editor.honorChanges[id] += (*unit)->honor - before;
 }
 
-void levelDownUnit(Battle& battle, UnitId id) {
+void levelDownUnit(EditorState& editor, Battle& battle, UnitId id) {
     const auto unit = onMap(battle, id);
-    if (unit && (*unit)->honor > 1) decreaseHonor(battle, **unit);
+    if (!unit) return;
+    const int before = (*unit)->honor;
+    if (before > 1) decreaseHonor(battle, **unit);
+    editor.honorChanges[id] += (*unit)->honor - before;
 }
 
 Result<> upgradeUnit(Battle& battle, UnitId id) {
@@ -239,7 +248,13 @@ Result<bool> setOrder(Battle& battle, UnitId id, OrderArt art, std::string_view 
         order.target = target;
     }
     (*unit)->order = std::move(order);
-    log::info("{}\t{}", wordOf(art), describeOrder((*unit)->order));
+    if (art == OrderArt::none) {
+        log::info("delete");
+    } else if (art == OrderArt::secure) {
+        log::info("secure");
+    } else {
+        log::info("{}\tX: \t{}\tY: \t{}", wordOf(art), (*unit)->order.target->x, (*unit)->order.target->y);
+    }
     return true;
 }
 
@@ -329,7 +344,7 @@ Result<bool> setMapWidth(Battle& battle, std::string_view width, std::string_vie
         }
     }
 
-    storeAll(battle);
+    storeCells(battle, battle.data.config);
     struct Kept {
         NationId tint = 0;
         bool blockBuild = false;
@@ -340,10 +355,10 @@ Result<bool> setMapWidth(Battle& battle, std::string_view width, std::string_vie
         if (field.cell.x < wanted) kept[field.cell] = {field.tint, field.blockBuild, field.visible.revealed};
     }
     const int lines = config.mapSizeY + 1;
-    resizeRows(config.terrainData, current, wanted, lines, TerrainId{10});
+    resizeRows(config.terrainData, current, wanted, lines, TerrainId{10}, "Terrain");
+    resizeRows(config.buildingData, current, wanted, lines, FieldBuilding{}, "Building");
+    resizeRows(config.nationData, current, wanted, lines, NationId{1}, "Nation");
     resizeRows(config.terrainBasic, current, wanted, lines, 0);
-    resizeRows(config.nationData, current, wanted, lines, NationId{1});
-    resizeRows(config.buildingData, current, wanted, lines, FieldBuilding{});
     config.mapSizeX = wanted - 1;
     config.blockBuild.clear();
     config.revealed.clear();

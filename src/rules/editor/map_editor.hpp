@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,12 @@ struct EditorState {
     BuildingId choosenBuilding = 1;  ///< 0 deletes.
     NationId nation = kFirstNation;  ///< Painted as owner, and owner of the units placed.
     int radius = 0;                  ///< Of the brush, 0 to `kLargestBrush`.
+    /// The honor that the editor has given or taken from each unit of this battle, for the scenario file: the honor
+    /// a unit has in the battle holds what its general and its side's experience added when it was placed.
+    std::map<UnitId, int> honorChanges;
 };
 
-/// Each battle starts with the player's nation and the smallest brush.
+/// Each battle starts with the player's nation, the smallest brush and no honor changed.
 void initGenerator(EditorState& editor, const Battle& battle);
 
 /// The cells of the square of `radius` around `cell` that lie on the map.
@@ -50,8 +54,9 @@ Result<UnitId> placeUnit(Battle& battle, Cell cell, ArtId artId, NationId owner)
 
 /// The unit leaves the map for good, and its general is free. Its id is not given out again.
 void deleteUnit(Battle& battle, UnitId id);
-void levelUpUnit(Battle& battle, UnitId id);
-void levelDownUnit(Battle& battle, UnitId id);
+/// One honor up, to at most 11, or down, to at least 1.
+void levelUpUnit(EditorState& editor, Battle& battle, UnitId id);
+void levelDownUnit(EditorState& editor, Battle& battle, UnitId id);
 /// One model up or down its type's line, keeping all else of the unit.
 Result<> upgradeUnit(Battle& battle, UnitId id);
 Result<> downgradeUnit(Battle& battle, UnitId id);

@@ -1,6 +1,7 @@
 #include "rules/editor/map_scenario.hpp"
 
 #include "base/json.hpp"
+#include "rules/battle/setup.hpp"
 
 namespace tarkon::mapGeneratorHelper {
 namespace {
@@ -83,23 +84,18 @@ std::string buildingTextOf(const ScenarioConfig& config) {
     return text + " }";
 }
 
-MapScenarioFile mapScenarioOf(const Battle& battle) {
+MapScenarioFile mapScenarioOf(const Battle& battle, const std::map<UnitId, int>& honorChanges) {
     ScenarioConfig config = battle.data.config;
-    config.fitArrays();
-    for (const HexField& field : battle.MapData) {
-        if (!config.onMap(field.cell)) continue;
-        const std::size_t index = config.indexOf(field.cell);
-        config.terrainData[index] = field.geography;
-        config.terrainBasic[index] = field.basic;
-        config.nationData[index] = field.owner;
-        config.buildingData[index] = field.building;
-    }
+    storeCells(battle, config);
     MapScenarioFile file{.terrainDataSave = config.terrainData,
                          .terrainBasicDataSave = config.terrainBasic,
                          .nationDataSave = config.nationData,
                          .buildingDataSave = buildingTextOf(config)};
     for (const auto& [id, unit] : battle.unitData) {
-        if (unit.alive() && unit.cell) file.unitDataSave[id] = unitLineOf(battle, unit);
+        if (!unit.alive() || !unit.cell) continue;
+        file.unitDataSave[id] = unitLineOf(battle, unit);
+        const auto changed = honorChanges.find(id);
+        if (changed != honorChanges.end() && changed->second != 0) file.honorChangeSave[id] = changed->second;
     }
     return file;
 }
@@ -110,6 +106,7 @@ void describe(json::Node& node, MapScenarioFile& file) {
     node.field("terrainBasicDataSave", file.terrainBasicDataSave);
     node.field("nationDataSave", file.nationDataSave);
     node.field("buildingDataSave", file.buildingDataSave);
+    node.field("honorChangeSave", file.honorChangeSave);
 }
 
 }  // namespace tarkon::mapGeneratorHelper

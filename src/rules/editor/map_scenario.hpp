@@ -16,6 +16,9 @@ struct MapScenarioFile {
     std::vector<int> terrainBasicDataSave;
     std::vector<NationId> nationDataSave;
     std::string buildingDataSave;
+    /// The honor that the editor changed on a unit, by unit id: what merging the file into its scenario adds to the
+    /// honor the unit has there, since the honor of a unit line is its honor in the battle.
+    std::map<UnitId, int> honorChangeSave;
 
     bool operator==(const MapScenarioFile&) const = default;
 };
@@ -23,7 +26,7 @@ struct MapScenarioFile {
 inline constexpr std::string_view kMapScenarioFile = "mapScenario";
 
 /// The painted map as it stands. Units that have left the map are not in it.
-MapScenarioFile mapScenarioOf(const Battle& battle);
+MapScenarioFile mapScenarioOf(const Battle& battle, const std::map<UnitId, int>& honorChanges = {});
 
 /// A unit as a scenario script assigns it: `{localX=3,localY=4,artId=1,... }`.
 std::string unitLineOf(const Battle& battle, const UnitRecord& unit);

@@ -22,7 +22,7 @@ constexpr double kTurnsOfProgress = 0.3;
 void Bot::playTurn(Battle& battle) {
     intelligence_.beginTurn(battle);
     routes_.beginTurn(battle.MapData);
-    Staff staff{battle, intelligence_, routes_, Briefing(battle)};
+    Staff staff{battle, *hands_, intelligence_, routes_, Briefing(battle)};
 
     staff.goals = listGoals(staff);
     recruit(staff, Sites::deployment);

@@ -10,7 +10,9 @@ namespace tarkon::sim::bot {
 /// commands that he can give. It draws no random numbers, and what it remembers outlasts a reload of the battle.
 class Bot {
 public:
-    explicit Bot(std::vector<GeneralRecord> generals) : generals_(std::move(generals)) {}
+    /// The hands must outlive the bot.
+    explicit Bot(std::vector<GeneralRecord> generals, Hands& hands = Hands::rules())
+        : generals_(std::move(generals)), hands_(&hands) {}
 
     /// Plays the player's turn, short of ending it. Popups must close by themselves.
     void playTurn(Battle& battle);
@@ -20,6 +22,7 @@ private:
     void noteProgress(const Staff& staff);
 
     std::vector<GeneralRecord> generals_;
+    Hands* hands_;
     Intelligence intelligence_;
     Routes routes_;
     Assignments assignments_;  ///< Of the last turn.

@@ -53,7 +53,7 @@ public:
             offer.merit = meritOf(offer);
             if (offer.merit > (best ? best->merit : 0)) best = offer;
         }
-        if (!best || !buyUnit(battle_, best->cell, best->list, best->option.artId)) return false;
+        if (!best || !staff_.hands.buy(battle_, best->cell, best->list, best->option.artId)) return false;
         staff_.awaitOutcome();
         return true;
     }
@@ -182,7 +182,7 @@ void refuel(Staff& staff) {
         if (lack <= 0 || unit->carried()) continue;
         std::vector<int> amounts = fieldOffer(battle, *unit->cell).refuelAmounts;
         std::erase_if(amounts, [lack](int amount) { return amount < lack; });
-        if (!amounts.empty()) doRefuelUnit(battle, unit->unitId, std::ranges::min(amounts));
+        if (!amounts.empty()) staff.hands.refuel(battle, unit->unitId, std::ranges::min(amounts));
     }
 }
 
@@ -198,7 +198,7 @@ void assignGenerals(Staff& staff, std::span<const GeneralRecord> generals) {
     });
     for (std::size_t place = 0; place < generals.size(); ++place) {
         const auto takesHim = [&](const UnitRecord* unit) {
-            return addGeneral(battle, unit->unitId, generals[place], static_cast<int>(place) + 1);
+            return staff.hands.addGeneral(battle, unit->unitId, generals[place], static_cast<int>(place) + 1);
         };
         if (std::ranges::any_of(army, takesHim)) staff.awaitOutcome();
     }
@@ -216,7 +216,7 @@ void invest(Staff& staff) {
         if (staff.stock().gold < kRich / 2) return;
         if (field.owner != staff.battle.player() || !canUpgradeBuilding(staff.battle, field.cell)) continue;
         const bool useful = classOf(field.building.id) != BuildingClass::depot && !isExposed(staff, field.cell);
-        if (useful && doUpgradeBuilding(staff.battle, field.cell)) staff.awaitOutcome();
+        if (useful && staff.hands.upgrade(staff.battle, field.cell)) staff.awaitOutcome();
     }
 }
 

@@ -47,11 +47,11 @@ std::optional<Step> bestRide(const Staff& staff, const Ground& ground, const Uni
 void dismount(Staff& staff, const UnitRecord& unit) {
     if (!unit.cell || unit.transport == unit.artId) return;
     const Assignment* assignment = staff.assignmentOf(unit.unitId);
-    if (unit.transport == unit_type::kLorry) barkUnit(staff.battle, unit.unitId, BarkLocation::lorry);
+    if (unit.transport == unit_type::kLorry) staff.hands.bark(staff.battle, unit.unitId, BarkLocation::lorry);
     if (unit.transport != unit_type::kPlane || unit.isConvoy()) return;
     const bool arrived = assignment == nullptr ||
                          (assignment->task != Task::airlift && distance(*unit.cell, assignment->cell) <= kDropRadius);
-    if (arrived) barkUnit(staff.battle, unit.unitId, BarkLocation::airport);
+    if (arrived) staff.hands.bark(staff.battle, unit.unitId, BarkLocation::airport);
 }
 
 /// Returns whether there may be something new to fight.
@@ -60,16 +60,16 @@ bool march(Staff& staff, UnitRecord& unit) {
     const Ground ground(staff, unit);
     Step step = bestStep(battle, ground, unit);
     if (const auto ride = bestRide(staff, ground, unit); ride && ride->value > step.value + kCostOfARide) {
-        if (barkUnit(battle, unit.unitId, BarkLocation::lorry)) step = bestStep(battle, ground, unit);
+        if (staff.hands.bark(battle, unit.unitId, BarkLocation::lorry)) step = bestStep(battle, ground, unit);
     }
-    const bool moved = step.cell != unit.cell && checkedMoveUnit(battle, unit.unitId, step.cell);
-    battle.clock.drain();
+    const bool moved = step.cell != unit.cell && staff.hands.move(battle, unit.unitId, step.cell);
+    staff.hands.await(battle);
     dismount(staff, unit);
 
     const Assignment* assignment = staff.assignmentOf(unit.unitId);
     if (assignment != nullptr && assignment->task == Task::airlift && unit.cell == assignment->cell &&
         !unit.carried()) {
-        barkUnit(battle, unit.unitId, BarkLocation::airport);
+        staff.hands.bark(battle, unit.unitId, BarkLocation::airport);
     }
     return moved && (staff.awaitOutcome() || !attackOptions(battle, unit).empty());
 }
@@ -90,9 +90,9 @@ void relieveGarrisons(Staff& staff) {
         const Ground ground(staff, *holder);
         const Cell retreat =
             std::ranges::max(retreats, {}, [&](const auto& step) { return ground.valueOf(step.cell); }).cell;
-        checkedMoveUnit(battle, holder->unitId, retreat);
+        staff.hands.move(battle, holder->unitId, retreat);
         staff.awaitOutcome();
-        checkedMoveUnit(battle, id, assignment.cell);
+        staff.hands.move(battle, id, assignment.cell);
         staff.awaitOutcome();
     }
 }

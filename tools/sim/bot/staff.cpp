@@ -19,7 +19,7 @@ const Assignment* Staff::assignmentOf(UnitId id) const {
 }
 
 bool Staff::awaitOutcome() {
-    battle.clock.drain();
+    hands.await(battle);
     briefing = Briefing(battle);
     return intelligence.observe(battle);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sim/bot/briefing.hpp"
+#include "sim/bot/hands.hpp"
 #include "sim/bot/intelligence.hpp"
 #include "sim/bot/routes.hpp"
 
@@ -38,6 +39,7 @@ using Assignments = std::map<UnitId, Assignment>;
 /// What every decision of a turn is made from.
 struct Staff {
     Battle& battle;
+    Hands& hands;
     Intelligence& intelligence;
     Routes& routes;
     Briefing briefing;

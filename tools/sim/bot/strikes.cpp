@@ -203,11 +203,11 @@ std::optional<Strike> bestStrike(const Staff& staff, const std::set<UnitId>& bal
 }
 
 /// A move is made alone, since what it brings into sight may change the choice of target.
-bool carryOut(Battle& battle, const Strike& strike) {
+bool carryOut(Staff& staff, const Strike& strike) {
     const UnitId id = strike.unit->unitId;
-    if (strike.from != strike.unit->cell) return checkedMoveUnit(battle, id, strike.from);
-    return strike.enemy != nullptr ? doAttackUnit(battle, id, *strike.target)
-                                   : doBombBuilding(battle, id, *strike.target);
+    if (strike.from != strike.unit->cell) return staff.hands.move(staff.battle, id, strike.from);
+    return strike.enemy != nullptr ? staff.hands.attack(staff.battle, id, *strike.target)
+                                   : staff.hands.bomb(staff.battle, id, *strike.target);
 }
 
 }  // namespace
@@ -215,7 +215,7 @@ bool carryOut(Battle& battle, const Strike& strike) {
 void fight(Staff& staff) {
     std::set<UnitId> balked;
     while (const std::optional<Strike> strike = bestStrike(staff, balked)) {
-        if (!carryOut(staff.battle, *strike)) balked.insert(strike->unit->unitId);
+        if (!carryOut(staff, *strike)) balked.insert(strike->unit->unitId);
         staff.awaitOutcome();
     }
 }

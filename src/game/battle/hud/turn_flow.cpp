@@ -8,7 +8,7 @@
 namespace tarkon {
 namespace {
 
-constexpr Color kComputerVeil = Color::hex(0x33280C, 0.22);
+constexpr Color kComputerVeil{0.4, 0.4, 0, 0.3};
 constexpr Color kEventVeil = kBlack.withAlpha(0.5);
 
 Color veilOf(const Battle& battle) {

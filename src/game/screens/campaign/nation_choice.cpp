@@ -13,6 +13,7 @@ constexpr int kFlagsPerRow = 5;
 constexpr Size kPlace{60, 66};  ///< Of a flag over its stars.
 constexpr double kFlagSize = 40;
 constexpr double kTextHeight = 30;
+constexpr double kGreyFlag = 1;
 
 void startMap(App& app, const std::string& map, std::optional<NationId> nation) {
     PlayerData& player = app.playerData;
@@ -26,7 +27,11 @@ void startMap(App& app, const std::string& map, std::optional<NationId> nation) 
 void showNation(App& app, const Group& layer, const GameEventNode& node, NationId nation, Point at) {
     const auto stars = node.stars.find(nation);
     const Group choice = layer.newGroup({.at = at, .name = fmt::format("nation_{}", nation)});
-    choice.newImage({.file = theme::kFlagSheet, .frame = nation, .at = {0, -12}, .size = Size{kFlagSize, kFlagSize}});
+    choice.newImage({.file = theme::kFlagSheet,
+                     .frame = nation,
+                     .at = {0, -12},
+                     .size = Size{kFlagSize, kFlagSize},
+                     .desaturate = kGreyFlag});
     choice.newImage({.file = theme::kStarSheet,
                      .frame = 1 + (stars != node.stars.end() ? stars->second : 0),
                      .at = {0, 18},
