@@ -61,10 +61,11 @@ views = benchmarks("map_view")
 row("battle screen built, 300 units", 500, max(each["build_ms"] for each in views), "ms")
 for each in views:
     if each["name"].startswith("fly/") or each["name"].startswith("pulse"):
-        row("battle frame p95, " + label(each), 16, each["p95_ms"], "ms")
+        row("battle frame p95, %s (main thread %.3g)" % (label(each), each["p95_thread_ms"]), 16, each["p95_ms"], "ms")
 for each in views:
     if each["name"].startswith("computerTurn"):
-        row("battle frame in the computer's turn, worst, " + label(each), 50, each["worst_ms"], "ms")
+        row("computer's turn, worst frame, %s (main thread %.3g)" % (label(each), each["worst_thread_ms"]), 50,
+            each["worst_ms"], "ms")
 row("battle process peak, all cases in one process", 256, max(each["peak_MiB"] for each in views), "MiB")
 
 opponent = benchmarks("opponent")
