@@ -47,12 +47,13 @@ private:
     void create() override {}
 };
 
-void defineMissingScreens(App& app) {
+/// Returns their names.
+std::vector<std::string_view> defineMissingScreens(App& app) {
     std::vector names(kMenuScreens.begin(), kMenuScreens.end());
     names.insert(names.end(), {viewLoad.name, mapView.name});
-    for (const std::string_view name : names) {
-        if (!app.stage.scenes().defined(name)) define<EmptyScreen>(app, ScreenName<>{name});
-    }
+    std::erase_if(names, [&](std::string_view name) { return app.stage.scenes().defined(name); });
+    for (const std::string_view name : names) define<EmptyScreen>(app, ScreenName<>{name});
+    return names;
 }
 
 std::unique_ptr<TestServer> serverFor(const PlayOptions& options) {
@@ -124,7 +125,7 @@ void Playthrough::launch() {
                    .and_then([&](Settings settings) { return App::open(stage, host, std::move(settings)); });
     if (!app) throw std::runtime_error(app.error());
     app_ = std::move(*app);
-    defineMissingScreens(*app_);
+    standIns_ = defineMissingScreens(*app_);
     if (options_.language != Language::english) app_->loca.choose(options_.language);
     app_->start();
 }

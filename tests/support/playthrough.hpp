@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,10 @@ public:
     [[nodiscard]] std::string loca(std::string_view key) const { return app_->loca(key); }
     [[nodiscard]] std::string screenName() const { return stage.scenes().currentName(); }
     [[nodiscard]] std::string overlayName() const { return stage.scenes().overlayName(); }
+    /// Whether the screen is one that is not defined yet, and entered as an empty one.
+    [[nodiscard]] bool standsIn(std::string_view screen) const {
+        return std::ranges::find(standIns_, screen) != standIns_.end();
+    }
 
     /// Taps the text of that key.
     bool tapText(std::string_view key) { return tap(loca(key)); }
@@ -131,6 +136,7 @@ private:
     TestServer* server_;
     std::vector<std::string> openedUrls_;
     std::unique_ptr<App> app_;
+    std::vector<std::string_view> standIns_;
     bool held_ = false;
 };
 
