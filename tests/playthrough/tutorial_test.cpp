@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -135,7 +136,12 @@ TEST(Tutorial, IsPlayedThroughByTapsFromAFreshStartAndPaidOnce) {
     for (const auto& [action, instruction] : lesson) {
         action();
         EXPECT_EQ(nextInstruction(game), game.loca(instruction)) << instruction;
+        if (std::string_view(instruction) == "tutorial_1_8") game.picture("tutorial_town_exit_mended");
     }
+    // The mended exit is a plain road beside the gorge; the river runs round it, under the bridge beyond.
+    const TerrainType& exit = *game.battle().MapData[kRoad].terrain;
+    EXPECT_TRUE(exit.road && !exit.river) << exit.tile;
+    EXPECT_EQ(game.battle().MapData[kRoad].moveCost, 4);
     EXPECT_FALSE(game.unit(kEnemyOutpost).alive());
     game.strike(kRaider, kLastEnemyCell);
     game.settle();
