@@ -41,6 +41,9 @@ TEST(Highscores, EveryMapAndNationHasARowAndARecordIsGreen) {
         game.picture("highscores_choice");
         game.tapText("scenario_2");
         EXPECT_FALSE(game.sees("row_polen_1_2") || game.sees(game.loca("scenario_1")));
+        game.awaitServer();
+        EXPECT_TRUE(game.sees("noResults"));
+        game.picture("highscores_empty");
     }
 }
 

@@ -100,6 +100,8 @@ TEST(Tutorial, IsPlayedThroughByTapsFromAFreshStartAndPaidOnce) {
     // The lesson, step by step.
     startNode(game, 2);
     EXPECT_EQ(game.playerData().basic.activeMap, "spain_2");
+    ASSERT_TRUE(game.waitFor("infoPanel", 10'000));
+    game.picture("tutorial_lesson_first_words");
     EXPECT_EQ(nextInstruction(game), game.loca("tutorial_1_2"));
     using Action = std::function<void()>;
     const auto walk = [&](UnitId id, Cell cell) -> Action {

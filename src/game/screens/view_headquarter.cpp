@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include <fmt/core.h>
@@ -73,8 +74,10 @@ protected:
     void refreshCounters() override { bars_.refresh(); }
 
     [[nodiscard]] Rect stripArea() const {
+        // The strip ends between two generals, so that one past its end is missing whole rather than cut.
         const Rect& inner = page_.inner;
-        return {inner.left, inner.top, inner.right - kRoomButton.width - theme::kMargin, inner.top + kStripHeight};
+        const double room = inner.width() - kRoomButton.width - theme::kMargin;
+        return {inner.left, inner.top, inner.left + std::floor(room / kPinStep) * kPinStep, inner.top + kStripHeight};
     }
 
     [[nodiscard]] double detailTop() const { return stripArea().bottom + 4; }

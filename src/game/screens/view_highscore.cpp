@@ -118,6 +118,14 @@ private:
                 for (const NationId nation : entry.choosenNation) addRow(list, rowOf(rows, entry.campaign, nation));
             }
         }
+        if (list.childCount() == 0) {
+            UI::createLabel(table_, {.text = loca("highscore_empty_key"),
+                                     .at = {room.center().x, room.top + 3 * kRowHeight},
+                                     .width = room.width() - 40,
+                                     .font = MAINFONT,
+                                     .fontSize = 9,
+                                     .name = "noResults"});
+        }
         const std::string* hint = loca.table().find("game_hint_5");
         if (hint != nullptr && app.takeHint("viewHighscore_1")) UI::showHint(app, *hint);
     }

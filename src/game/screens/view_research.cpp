@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -68,7 +69,9 @@ private:
         bars_ = UI::showPremiumBar(app, page_.layer, {PlayerCurrency::coins, PlayerCurrency::science});
         showTabs();
         const Rect& inner = page_.inner;
-        const Rect rowArea{inner.left, inner.top + kTabHeight + 4, inner.right,
+        // The row ends between two entries, so that one past its end is missing whole rather than cut.
+        const double rowWidth = std::floor(inner.width() / kEntryStep) * kEntryStep;
+        const Rect rowArea{inner.left, inner.top + kTabHeight + 4, inner.left + rowWidth,
                            inner.top + kTabHeight + 4 + kRowHeight};
         row_ = platform::newScrollView(page_.layer, {.at = rowArea.center(),
                                                      .size = rowArea.size(),

@@ -97,7 +97,8 @@ Group showSkillColumn(App& app, const Group& container, const GeneralRecord& gen
 Group showGraduateInfo(const App& app, const Group& container, Point at) {
     constexpr double kGap = 4;
     const double width = kDetailColumn.width;
-    Group note = container.newGroup({.at = at});
+    constexpr double kPadding = 8;
+    Group note = container.newGroup({.at = {at.x, at.y + kPadding + kGap}});
     const auto next = [&] { return Point{0, note.height() + kGap}; };
     UI::createParagraph(note, {.text = app.loca("menu_academy_button_key"),
                                .width = width,
@@ -108,6 +109,9 @@ Group showGraduateInfo(const App& app, const Group& container, Point at) {
     for (const char* key : {"menu_academy_info_2_key", "menu_academy_info_3_key"}) {
         UI::createBulletPoint(note, {.text = app.loca(key), .at = next(), .width = width});
     }
+    // A panel of its own, so that the note reads clearly over the backdrop's ornaments.
+    const Size panel{width + 2 * kPadding, note.height() + 2 * kPadding};
+    UI::showRoundedRect(note, {.at = Point{width / 2, note.height() / 2}, .size = panel, .alpha = 0.85}).toBack();
     return note;
 }
 
