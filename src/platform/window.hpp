@@ -9,7 +9,8 @@
 
 namespace tarkon::platform {
 
-/// `automatic` is the accelerated renderer where there is one.
+/// `automatic` is the accelerated renderer where there is one, and the software renderer on a machine without a
+/// graphics device.
 enum class Renderer { automatic, accelerated, software };
 
 struct WindowOptions {

@@ -1,6 +1,7 @@
 #include "platform/window.hpp"
 
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 
 #include <SDL.h>
@@ -36,6 +37,21 @@ void returnLargeBlocksToSystem() {
     constexpr int kLargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlock);
+#endif
+}
+
+/// Without a graphics device, OpenGL draws on the processor: a rasteriser that needs a compiler and threads of its
+/// own, more than a hundred MiB, to do what the software renderer does in the game's own compositor.
+bool hasGraphicsDevice() {
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const char* device : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}) {
+        if (fs::exists(device, error)) return true;
+    }
+    return false;
+#else
+    return true;
 #endif
 }
 
@@ -169,8 +185,10 @@ void Window::Parts::handleKey(Stage& stage, const SDL_KeyboardEvent& event) cons
     }
 }
 
-Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
+Result<std::unique_ptr<Window>> Window::open(const WindowOptions& wanted) {
     returnLargeBlocksToSystem();
+    WindowOptions options = wanted;
+    if (options.renderer == Renderer::automatic && !hasGraphicsDevice()) options.renderer = Renderer::software;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
