@@ -298,6 +298,8 @@ TEST(Monkey, NoCrashAlwaysAWayHomeAndTheServersBalancesAfterALogin) {
     const long events = environmentNumber("TARKON_MONKEY_EVENTS", kDefaultEvents);
     const auto seed = static_cast<std::uint64_t>(environmentNumber("TARKON_MONKEY_SEED", kDefaultSeed));
     Playthrough game(withBattleMaps());
+    // So that the first card of the conquest opens, and with it its dialog and its battle.
+    game.grantStars("tutorial", "spain_3", 6);
     Monkey monkey(game, seed);
     std::mt19937_64 lengths(seed + 1);
     for (int burst = 0; monkey.events() < events && !HasFatalFailure(); ++burst) {
