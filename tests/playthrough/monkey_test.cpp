@@ -135,7 +135,7 @@ private:
     }
 
     void jumpSomewhere() {
-        switch (between(0, 5)) {
+        switch (between(0, 6)) {
             case 0: {
                 const auto screen = kMenuScreens.at(between(1, static_cast<int>(kMenuScreens.size()) - 1));
                 if (!game_.standsIn(screen)) game_.app().gotoScene(ScreenName<>{screen});
@@ -149,6 +149,10 @@ private:
                 break;
             case 2:
                 if (game_.overlayName().empty()) game_.app().showOverlay(popupSetup, {});
+                break;
+            case 3:
+                // The two screens that talk most with the server, more often than the rest.
+                game_.app().gotoScene(chance(0.5) ? viewVersus : viewConquest);
                 break;
             default: break;  // Carry on from where the last burst left.
         }
@@ -260,6 +264,7 @@ private:
         }
         // The system's own alert.
         if (game_.sees("alert") && game_.sees("OK")) return game_.tap("OK");
+        // The pages of versus and conquest, their boxes and the box of a card close by "close".
         for (const char* button : {"close", "result", "briefingPanel", "setup"}) {
             if (game_.sees(button)) return game_.tap(button);
         }
@@ -293,6 +298,8 @@ TEST(Monkey, NoCrashAlwaysAWayHomeAndTheServersBalancesAfterALogin) {
     const long events = environmentNumber("TARKON_MONKEY_EVENTS", kDefaultEvents);
     const auto seed = static_cast<std::uint64_t>(environmentNumber("TARKON_MONKEY_SEED", kDefaultSeed));
     Playthrough game(withBattleMaps());
+    // So that the first card of the conquest opens, and with it its dialog and its battle.
+    game.grantStars("tutorial", "spain_3", 6);
     Monkey monkey(game, seed);
     std::mt19937_64 lengths(seed + 1);
     for (int burst = 0; monkey.events() < events && !HasFatalFailure(); ++burst) {
