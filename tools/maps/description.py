@@ -38,6 +38,7 @@ class Description:
         self.folder = path.parent
         self.sheet = None
         self.pins = []
+        self.warp_kind = "spline"
         self.places = {}
         self.sites = {}
         self.read(path)
@@ -63,7 +64,7 @@ class Description:
 
     @functools.cached_property
     def projection(self):
-        projection = Projection(self.pins)
+        projection = Projection(self.pins, self.warp_kind)
         folded = [cell for cell in self.sheet.ground if projection.is_folded_at(hexes.centre(cell))]
         if folded:
             self.warn(f"the pins fold the map over itself on {len(folded)} cells, near {folded[len(folded) // 2]}")
@@ -164,6 +165,14 @@ class Description:
             raise ValueError("all pins come before anything is drawn")
         for place, cell in zip(words[::2], words[1::2], strict=True):
             self.pins.append((self.place_named(place), self.point(cell)))
+
+    @statement()
+    def warp(self, kind):
+        if "projection" in vars(self):
+            raise ValueError("the warp is chosen before anything is drawn")
+        if kind not in ("spline", "similar"):
+            raise ValueError(f"'{kind}' is no warp")
+        self.warp_kind = kind
 
     @statement()
     def corners(self, north_west, south_east):

@@ -44,10 +44,44 @@ class Spline:
         return [[(there[axis] - here[axis]) / step for axis in (0, 1)] for there in (right, below)]
 
 
+class Similar:
+    """Moving least squares: at each point the rotation and scale that best fit the sources, weighted by nearness.
+
+    It takes each source to its target like the spline, but bends the plane nowhere more than the targets demand: a
+    coast keeps its shape where it lies, and the distortion that the targets force is spread between them.
+    """
+
+    def __init__(self, sources, targets, falloff=1.0):
+        self.pairs = [(complex(*source), complex(*target)) for source, target in zip(sources, targets)]
+        self.falloff = falloff
+
+    def __call__(self, point):
+        here = complex(*point)
+        weights = []
+        for source, target in self.pairs:
+            square = abs(source - here) ** 2
+            if square < 1e-12:
+                return target.real, target.imag
+            weights.append(square ** -self.falloff)
+        total = sum(weights)
+        source_centre = sum(w * source for w, (source, _) in zip(weights, self.pairs)) / total
+        target_centre = sum(w * target for w, (_, target) in zip(weights, self.pairs)) / total
+        turn = sum(w * (source - source_centre).conjugate() * (target - target_centre)
+                   for w, (source, target) in zip(weights, self.pairs))
+        turn /= sum(w * abs(source - source_centre) ** 2 for w, (source, _) in zip(weights, self.pairs))
+        mapped = turn * (here - source_centre) + target_centre
+        return mapped.real, mapped.imag
+
+    slopes = Spline.slopes
+
+
+WARPS = {"spline": Spline, "similar": Similar}
+
+
 class Projection:
     """Sheet points to (latitude, longitude) and back. Two pins give scale and rotation, three a shear, more a warp."""
 
-    def __init__(self, pins):
+    def __init__(self, pins, warp="spline"):
         if len(pins) < 2:
             raise ValueError("the map needs `corners` or at least two pins")
         self.meridian = sum(place[1] for place, _ in pins) / len(pins)
@@ -57,8 +91,8 @@ class Projection:
             for pair in (flat, points):
                 (x1, y1), (x2, y2) = pair
                 pair.append((x1 - (y2 - y1), y1 + (x2 - x1)))
-        self.warp = Spline(points, flat)
-        self.rough_inverse = Spline(flat, points)
+        self.warp = WARPS[warp](points, flat)
+        self.rough_inverse = WARPS[warp](flat, points)
 
     def flatten(self, place):
         latitude, longitude = place
