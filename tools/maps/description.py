@@ -8,7 +8,7 @@ import sys
 
 import atlas
 import hexes
-from projection import Projection
+from projection import WARPS, Projection
 from sheet import COVERS, MARKS, WATER, Sheet
 
 WORD = re.compile(r"'.*'|\"[^\"]*\"|\S+")
@@ -170,7 +170,7 @@ class Description:
     def warp(self, kind):
         if "projection" in vars(self):
             raise ValueError("the warp is chosen before anything is drawn")
-        if kind not in ("spline", "similar"):
+        if kind not in WARPS:
             raise ValueError(f"'{kind}' is no warp")
         self.warp_kind = kind
 

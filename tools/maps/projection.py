@@ -51,9 +51,8 @@ class Similar:
     coast keeps its shape where it lies, and the distortion that the targets force is spread between them.
     """
 
-    def __init__(self, sources, targets, falloff=1.0):
+    def __init__(self, sources, targets):
         self.pairs = [(complex(*source), complex(*target)) for source, target in zip(sources, targets)]
-        self.falloff = falloff
 
     def __call__(self, point):
         here = complex(*point)
@@ -62,7 +61,7 @@ class Similar:
             square = abs(source - here) ** 2
             if square < 1e-12:
                 return target.real, target.imag
-            weights.append(square ** -self.falloff)
+            weights.append(1 / square)
         total = sum(weights)
         source_centre = sum(w * source for w, (source, _) in zip(weights, self.pairs)) / total
         target_centre = sum(w * target for w, (_, target) in zip(weights, self.pairs)) / total
