@@ -10,6 +10,7 @@
 #include "game/units/skill_list.hpp"
 #include "profile/campaign_files.hpp"
 #include "profile/node_texts.hpp"
+#include "profile/player_basic.hpp"
 #include "rules/units/general_career.hpp"
 #include "scenario/catalogue_files.hpp"
 #include "scenario/scenario_library.hpp"
@@ -107,13 +108,22 @@ std::set<std::string> keysOfTheCatalogue() {
     return keys;
 }
 
+/// The keys that the code counts out: the steps of the settings.
+std::set<std::string> keysOfTheSteps() {
+    std::set<std::string> keys;
+    for (int step = 0; step <= kLoudestVolume; ++step) keys.insert(fmt::format("setupSound_key_{}", step));
+    for (int step = 0; step <= kInstantSpeed; ++step) keys.insert(fmt::format("setupSpeed_key_{}", step));
+    return keys;
+}
+
 TEST(Texts, EveryKeyThatTheCodeWritesOutHasItsTextInEveryLanguage) {
-    const std::set<std::string> keys = keysOfTheCode();
+    std::set<std::string> keys = keysOfTheCode();
     // The scan finds the keys where they are handed to the lookup, and where a table keeps them for it.
     for (const char* key : {"ki_turn", "rank", "mission_destroy_unit_info", "success_footer_3", "scenario_europe_9"}) {
         EXPECT_TRUE(keys.contains(key)) << key;
     }
     EXPECT_FALSE(keys.contains("viewConquest_1"));
+    keys.merge(keysOfTheSteps());
     EXPECT_THAT(faultsOf(keys), IsEmpty());
 }
 
