@@ -11,6 +11,7 @@
 #include "game/ui/popup_info.hpp"
 #include "platform/widgets.hpp"
 #include "profile/node_graph.hpp"
+#include "profile/node_texts.hpp"
 
 namespace tarkon {
 namespace {
@@ -176,12 +177,10 @@ private:
         GameEventConfig shown = table.config;
         shown.eventCoins.reset();
         dialogLayer_.clear();
+        NodeTexts texts = resultTexts(loca.table(), node);
+        texts.headline = loca.table()(card.title);
         eventgameHelper::showNodeDialog(
-            *this, dialogLayer_,
-            {.texts = {.headline = loca.table()(card.title), .contentText = loca.table()("briefing." + node.map)},
-             .nodeInfo = node,
-             .config = shown,
-             .blockScreen = 0.1});
+            *this, dialogLayer_, {.texts = std::move(texts), .nodeInfo = node, .config = shown, .blockScreen = 0.1});
     }
 
     ConquestData data_;
