@@ -55,7 +55,9 @@ public:
                          .at = {0, lockBottom - 2},
                          .size = Size{lockSize, lockSize},
                          .anchor = anchor::kBottom});
-        createParagraph(group_, {.text = app.loca("mode_unlock_1", app.loca(unlockMap), app.loca(unlockCampaign)),
+        // A campaign may leave out what it names; one that it names must have its text.
+        const auto textOf = [&app](const std::string& key) { return key.empty() ? key : app.loca(key); };
+        createParagraph(group_, {.text = app.loca("mode_unlock_1", textOf(unlockMap), textOf(unlockCampaign)),
                                  .at = {room.left, lockBottom},
                                  .width = room.width(),
                                  .maxHeight = room.bottom - lockBottom,
