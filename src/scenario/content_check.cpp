@@ -14,7 +14,8 @@ std::pair<bool, bool> placeholdersIn(const std::string& text) {
     return {text.find(kPlaceholder1) != std::string::npos, text.find(kPlaceholder2) != std::string::npos};
 }
 
-void checkTranslations(const Place& at, const TextFile::Translations& translations) {
+/// A screen shows each text as it stands, so none may be empty or its key.
+void checkTranslations(const Place& at, std::string_view key, const TextFile::Translations& translations) {
     const std::string* first = nullptr;
     for (const Language language : kLanguages) {
         const std::string_view code = languageCode(language);
@@ -22,7 +23,8 @@ void checkTranslations(const Place& at, const TextFile::Translations& translatio
         if (!at.expect(found != translations.end(), "is missing in {}", code)) continue;
         const std::string& text = found->second;
         if (first == nullptr) first = &text;
-        at.expect(text.empty() == first->empty(), "is empty in only some languages");
+        at.expect(text.find_first_not_of(" \t\n") != std::string::npos, "is empty in {}", code);
+        at.expect(text != key, "is its own key in {}", code);
         at.expect(placeholdersIn(text) == placeholdersIn(*first), "has other placeholders in {}", code);
         at.expect(replaceString(text, "", "").find("(#") == std::string::npos,
                   "has a placeholder in {} that is misspelt or no word of its own", code);
@@ -77,7 +79,7 @@ Findings checkTexts(const std::vector<TextFile>& textFiles) {
             const Place at = placeIn(findings, file.name, key);
             const auto [home, isNew] = fileOfKey.emplace(key, file.name);
             at.expect(isNew, "stands in {} too", home->second);
-            checkTranslations(at, translations);
+            checkTranslations(at, key, translations);
         }
     }
     return findings;

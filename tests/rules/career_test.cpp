@@ -20,6 +20,14 @@ GeneralRecord withSkills(int count, int level = 1) {
 
 TEST(Career, PricesFollowTheirCurves) {
     EXPECT_EQ(getPremiumCost({}), 5);
+    const std::pair<PremiumCostOption, int> curves[] = {
+        {{.basic = 20, .add = 1.18, .level = 2, .divisor = 8}, 85},
+        {{.basic = 20, .add = 1.18, .level = 6, .divisor = 8}, 540},
+        {{.basic = 20, .add = 1.345, .level = 1, .divisor = 4}, 130},
+        {{.basic = 20, .add = 1.345, .level = 3, .divisor = 4}, 715},
+        {{.basic = 18, .add = 0.9, .level = 0, .divisor = 250}, 15},  // a level of 0 counts as 0
+    };
+    for (const auto& [option, price] : curves) EXPECT_EQ(getPremiumCost(option), price) << option.level;
     EXPECT_EQ(promotionPrice({.level = 1}), (Price{.coins = 40, .exp = 170}));
     EXPECT_EQ(promotionPrice({.level = 19}), (Price{.coins = 115, .exp = 325}));
     EXPECT_EQ(trainingPrice({.soldier = 19}), (Price{.coins = 15, .exp = 35}));

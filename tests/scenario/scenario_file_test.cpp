@@ -169,13 +169,15 @@ TEST_F(ContentCheck, TextsNeedEveryLanguageAndTheSamePlaceholders) {
     overwrite(contentFolder / "loca/more.json", R"json({
         "crossing": {"en": "a", "de": "a", "es": "a", "fr": "a", "pt": "a"},
         "gap": {"en": "a", "de": "a", "es": "a", "fr": "a"},
-        "left": {"en": "(#placeholder1#) left", "de": "übrig", "es": "(#placeholder1#).", "fr": "(#placeholder1#)", "pt": "(#placeholder1#)"}
+        "left": {"en": "(#placeholder1#) left", "de": "übrig", "es": "(#placeholder1#).", "fr": "(#placeholder1#)", "pt": "(#placeholder1#)"},
+        "menu_key": {"en": "Menu", "de": "Menü", "es": " ", "fr": "menu_key", "pt": "Menu"}
     })json");
     EXPECT_THAT(
         checkTexts(valueOf(readTextFiles(content.folder))),
         ElementsAre("loca/more.json: crossing: stands in loca/fixture.json too",
                     "loca/more.json: gap: is missing in pt", "loca/more.json: left: has other placeholders in de",
-                    HasSubstr("left: has a placeholder in es")));
+                    HasSubstr("left: has a placeholder in es"), "loca/more.json: menu_key: is empty in es",
+                    "loca/more.json: menu_key: is its own key in fr"));
 }
 
 TEST_F(ContentCheck, FindsABrokenModelChain) {

@@ -11,6 +11,7 @@
 #include "game/ui/popup_info.hpp"
 #include "platform/widgets.hpp"
 #include "profile/node_graph.hpp"
+#include "profile/node_texts.hpp"
 
 namespace tarkon {
 namespace {
@@ -128,7 +129,7 @@ private:
     void showCard(const Group& row, const Card& card, double left) {
         const Point middle{left + kCardSize.width / 2, kTitleRoom + kCardSize.height / 2};
         const Group group = row.newGroup({.at = middle, .name = std::string("card_") + card.map});
-        UI::createLabel(group, {.text = loca.table()(card.title),
+        UI::createLabel(group, {.text = loca(card.title),
                                 .at = {0, -kCardSize.height / 2 - kTitleRoom / 2},
                                 .width = kCardSize.width,
                                 .fontSize = 10,
@@ -162,12 +163,11 @@ private:
                                                                .name = name});
             textTop = paragraph.bounds().bottom + 3;
         };
-        const std::string mission = loca.table()(card.mission);
-        if (lock.needsMap) explain(loca.table()("info_text_conquest_1", mission), std::string("lockMap_") + card.map);
+        const std::string mission = loca(card.mission);
+        if (lock.needsMap) explain(loca("info_text_conquest_1", mission), std::string("lockMap_") + card.map);
         if (lock.needsStars && table != nullptr) {
             const int minimum = table->node.front().mapMinimumStars.value_or(0);
-            explain(loca.table()("reachStar_1", std::to_string(minimum), mission),
-                    std::string("lockStars_") + card.map);
+            explain(loca("reachStar_1", std::to_string(minimum), mission), std::string("lockStars_") + card.map);
         }
     }
 
@@ -176,12 +176,10 @@ private:
         GameEventConfig shown = table.config;
         shown.eventCoins.reset();
         dialogLayer_.clear();
+        NodeTexts texts = resultTexts(loca.table(), node);
+        texts.headline = loca(card.title);
         eventgameHelper::showNodeDialog(
-            *this, dialogLayer_,
-            {.texts = {.headline = loca.table()(card.title), .contentText = loca.table()("briefing." + node.map)},
-             .nodeInfo = node,
-             .config = shown,
-             .blockScreen = 0.1});
+            *this, dialogLayer_, {.texts = std::move(texts), .nodeInfo = node, .config = shown, .blockScreen = 0.1});
     }
 
     ConquestData data_;

@@ -48,10 +48,6 @@ public:
 
     /// A padlock, and under it what opens the tile.
     void explainLock(const App& app, const std::string& unlockMap, const std::string& unlockCampaign) const {
-        const auto nameOf = [&](const std::string& key, std::string_view placeholder) {
-            const std::string* text = app.loca.table().find(key);
-            return text != nullptr ? *text : std::string(placeholder);
-        };
         const Rect room{area_.left + 6, area_.top + 4, area_.right - 6, area_.bottom - kTitleHeight};
         const double lockSize = room.height() * 0.3;
         const double lockBottom = room.top + room.height() * 0.5;
@@ -59,8 +55,9 @@ public:
                          .at = {0, lockBottom - 2},
                          .size = Size{lockSize, lockSize},
                          .anchor = anchor::kBottom});
-        createParagraph(group_, {.text = app.loca("mode_unlock_1", nameOf(unlockMap, kPlaceholder1),
-                                                  nameOf(unlockCampaign, kPlaceholder2)),
+        // A campaign may leave out what it names; one that it names must have its text.
+        const auto textOf = [&app](const std::string& key) { return key.empty() ? key : app.loca(key); };
+        createParagraph(group_, {.text = app.loca("mode_unlock_1", textOf(unlockMap), textOf(unlockCampaign)),
                                  .at = {room.left, lockBottom},
                                  .width = room.width(),
                                  .maxHeight = room.bottom - lockBottom,
