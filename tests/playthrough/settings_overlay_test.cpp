@@ -107,6 +107,28 @@ TEST(SettingsOverlay, ANewLanguageComesWithANewLoginOnceTheServerHasIt) {
     EXPECT_NE(game.app().loadBattle().value(), english);
 }
 
+TEST(SettingsOverlay, InABattleANewLanguageIsAskedForSinceTheLoginLeavesIt) {
+    Playthrough game(withFixtureMap());
+    enterBattle(game);
+    game.open(popupSetup, {MenuMode::inGame});
+    game.tapText("setupChangeLanguage_key");
+    game.tap("loca.de_DE");
+    EXPECT_TRUE(game.sees(game.loca("confirm_question_language")));
+    game.picture("settings_language_in_battle");
+    game.tapText("confirm_button_1");
+    game.advance(1000);
+    EXPECT_EQ(game.screenName(), "viewStandIn");
+    EXPECT_EQ(game.playerData().basic.language, Language::english);
+    EXPECT_EQ(game.overlayName(), "popupSetup");
+
+    game.tapText("setupChangeLanguage_key");
+    game.tap("loca.fr_FR");
+    game.tapText("confirm_button_language");
+    ASSERT_TRUE(game.reach(viewIntro));
+    ASSERT_TRUE(game.reach(viewWelcome));
+    EXPECT_EQ(game.playerData().basic.language, Language::french);
+}
+
 TEST(SettingsOverlay, AResetKeepsTheProfileUntilTheServerHasAnswered) {
     Playthrough game({.settings = R"("DEBUG": "debug_allMission")"});
     const int firstCoins = game.playerData().basic.coins;

@@ -90,7 +90,7 @@ private:
         }
         showCommand(column, {loca("setupLoadGame_key"), slots(SlotState::load), versus});
         showCommand(column, {.caption = loca("setupChangeLanguage_key"),
-                             .onTap = [this] { showLanguageBox(*this); },
+                             .onTap = [this] { showLanguageBox(*this, battle_ != nullptr); },
                              .image = flagOf(languageName(loca.language()))});
         showCommand(column,
                     {.caption = "TARKON Play ID", .onTap = [this] { openWelcomeID(*this); }, .image = "assets/ID.png"});

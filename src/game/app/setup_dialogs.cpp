@@ -37,7 +37,7 @@ void changeAndLogIn(GameScene& scene, Value& field, std::type_identity_t<Value> 
                                   }});
 }
 
-void showFlag(GameScene& scene, const UI::PopupBox& box, std::string_view name, Point at) {
+void showFlag(GameScene& scene, const UI::PopupBox& box, std::string_view name, Point at, bool inBattle) {
     const std::optional<Language> language = languageNamed(name);
     const Size picture = scene.stage().pictureSize(flagOf(name));
     const Image flag = box.layer.newImage({.file = flagOf(name),
@@ -47,10 +47,19 @@ void showFlag(GameScene& scene, const UI::PopupBox& box, std::string_view name, 
                                            .alpha = language == scene.loca.language() ? kFadedFlag : 1,
                                            .name = std::string(name)});
     if (!language || language == scene.loca.language()) return;
-    UI::makePressable(flag, [&scene, dialog = box.dialog, language] {
+    UI::makePressable(flag, [&scene, dialog = box.dialog, language, inBattle] {
         scene.app.playSound("click");
         dialog.remove();
-        changeAndLogIn(scene, scene.app.playerData.basic.language, language);
+        const auto change = [&scene, language] {
+            changeAndLogIn(scene, scene.app.playerData.basic.language, language);
+        };
+        if (!inBattle) return change();
+        // The new login leaves the battle, and with it what has not been saved.
+        UI::showConfirmBox(scene.app, scene.view(),
+                           {.text = scene.loca("confirm_question_language"),
+                            .buttonName1 = scene.loca("confirm_button_1"),
+                            .buttonName2 = scene.loca("confirm_button_language"),
+                            .onButton2 = change});
     });
 }
 
@@ -75,7 +84,7 @@ std::string flagOf(std::string_view languageName) {
     return fmt::format("assets/flag/{}.png", languageName);
 }
 
-void showLanguageBox(GameScene& scene) {
+void showLanguageBox(GameScene& scene, bool inBattle) {
     const UI::PopupBox box = UI::showPopupBox(scene.app, scene.view(),
                                               {.headline = scene.loca("setupChangeLanguage_key"),
                                                .size = {300, 90},
@@ -84,7 +93,7 @@ void showLanguageBox(GameScene& scene) {
     const double step = box.inner.width() / kFlags.size();
     Point at{box.inner.left + step / 2, box.inner.center().y};
     for (const char* name : kFlags) {
-        showFlag(scene, box, name, at);
+        showFlag(scene, box, name, at, inBattle);
         at.x += step;
     }
 }

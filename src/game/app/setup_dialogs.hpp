@@ -15,7 +15,8 @@ inline constexpr double kSetupPanelWidth = 200;
 /// The picture for a name such as "loca.de_DE".
 std::string flagOf(std::string_view languageName);
 
-void showLanguageBox(GameScene& scene);
+/// In a battle, a change asks first, since the new login leaves the battle.
+void showLanguageBox(GameScene& scene, bool inBattle);
 
 /// Asks for the password that puts the profile into debug mode.
 void showReviewPanel(GameScene& scene);

@@ -16,6 +16,7 @@ protected:
         const Group panel = view().newGroup({.name = "briefingPanel"});
         panel.newRect({.at = stage().center(), .size = stage().size(), .fill = platform::kTransparent});
         briefingHelper::showBriefing(loca, panel, battle());
+        briefingHelper::showContinueLine(loca, panel);
         panel.onPress([this] {
             app.playSound("swipe");
             close(platform::Effect::none, 0);

@@ -16,6 +16,7 @@ constexpr double kScreenMargin = 10;
 constexpr double kBarLine = 66;
 constexpr double kBarHeight = 55;
 constexpr double kBlocksTop = 100;
+constexpr double kContinueRoom = 28;  ///< At the screen's foot, for the line that says a click goes on.
 constexpr double kGap = 6;
 constexpr double kNarrowestBlock = 150;
 constexpr double kExtraTile = 30;
@@ -180,7 +181,7 @@ void showBriefing(const Loca& loca, const Group& container, Battle& battle) {
     drawHeader(loca, container, battle);
 
     const Rect screen = container.stage()->area();
-    const Size room{screen.width() - 2 * kScreenMargin, screen.height() - kBlocksTop};
+    const Size room{screen.width() - 2 * kScreenMargin, screen.height() - kBlocksTop - kContinueRoom};
     const std::vector<ObjectiveBlock> blocks = objectiveBlocks(loca, battle);
     const Group layer = container.newGroup({.at = {kScreenMargin, kBlocksTop}, .name = "objectives"});
     double scale = 1;
@@ -189,6 +190,21 @@ void showBriefing(const Loca& loca, const Group& container, Battle& battle) {
         scale *= kShrinkStep;
     }
     layer.setScale(scale);
+}
+
+void showContinueLine(const Loca& loca, const Group& panel) {
+    const Rect screen = panel.stage()->area();
+    const Point at{screen.center().x, screen.bottom - kContinueRoom / 2};
+    const Text line = panel.newText({.text = loca("info_continue"),
+                                     .at = at,
+                                     .font = MAINFONT,
+                                     .fontSize = theme::kLabelSize,
+                                     .color = theme::kHeadline,
+                                     .name = "continue"});
+    UI::showRoundedRect(panel, {.at = at, .size = {line.size().width + 16, line.size().height + 6}});
+    line.toFront();
+    line.to(
+        {.time = 1600, .alpha = 0.45, .easing = platform::Easing::continuousLoop, .iterations = platform::kForever});
 }
 
 }  // namespace tarkon::briefingHelper

@@ -10,4 +10,7 @@ namespace tarkon::briefingHelper {
 /// objective with its targets. What would not fit is drawn smaller. It takes no input.
 void showBriefing(const Loca& loca, const Group& container, Battle& battle);
 
+/// At the screen's foot, on a panel that waits for a click anywhere: nothing else would say so.
+void showContinueLine(const Loca& loca, const Group& panel);
+
 }  // namespace tarkon::briefingHelper

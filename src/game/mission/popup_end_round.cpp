@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/battle/battle_overlay.hpp"
+#include "game/mission/briefing_panel.hpp"
 #include "game/mission/result_banner.hpp"
 #include "game/ui/celebration.hpp"
 #include "game/ui/dialog.hpp"
@@ -44,6 +45,7 @@ private:
         const Group panel = view().newGroup({.name = "result"});
         panel.newRect({.at = stage().center(), .size = stage().size(), .fill = platform::kTransparent});
         showResultBanner(loca, panel, result_, reward, campaign_.eventName);
+        briefingHelper::showContinueLine(loca, panel);
         panel.onPress([this] { beginClosing(); });
 
         if (result_.matchStars && config().match_id) endVersusMatch(*result_.matchStars);

@@ -16,6 +16,7 @@ constexpr Size kTutorSize{100, 120};
 constexpr double kLowestPanel = 36;
 constexpr double kHighestTextShare = 0.55;  ///< Of the screen.
 constexpr double kArrowSize = 9;
+constexpr double kTabPadding = 3;
 constexpr Millis kBlockerRelease = 300;
 
 bool hasSource(const PanelPicture& picture) {
@@ -153,6 +154,24 @@ private:
                  .alpha = 0.3,
                  .easing = platform::Easing::continuousLoop,
                  .iterations = platform::kForever});
+        drawContinueTab(ground, opacity);
+    }
+
+    /// Says, on every panel and not only in the first, that the screen waits for a click on the text.
+    void drawContinueTab(const Group& ground, double opacity) const {
+        const Text caption = ground.newText({.text = loca("info_continue"),
+                                             .fontSize = theme::kSmallSize,
+                                             .color = theme::kHeadline,
+                                             .anchor = anchor::kBottomRight});
+        const Size tab{caption.size().width + 2 * kTabPadding, caption.size().height + kTabPadding};
+        const Point foot{area_.right - kMargin, area_.top};
+        ground.newRect({.at = foot - Point{tab.width / 2, tab.height / 2},
+                        .size = tab,
+                        .cornerRadius = theme::kCorner,
+                        .fill = theme::kPanelDark.withAlpha(opacity),
+                        .stroke = {0.75, theme::kBrass}});
+        caption.toFront();
+        caption.setPosition(foot - Point{kTabPadding, kTabPadding / 2});
     }
 
     void handleCloseEvent() {

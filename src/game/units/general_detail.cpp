@@ -96,9 +96,11 @@ Group showSkillColumn(App& app, const Group& container, const GeneralRecord& gen
 
 Group showGraduateInfo(const App& app, const Group& container, Point at) {
     constexpr double kGap = 4;
-    const double width = kDetailColumn.width;
     constexpr double kPadding = 8;
-    Group note = container.newGroup({.at = {at.x, at.y + kPadding + kGap}});
+    constexpr double kBelowStrip = 14;  ///< Clear of the names above and of the backdrop's compass behind them.
+    // The panel fills the column, so that on a narrow screen it keeps the column's margin to the window's edge.
+    const double width = kDetailColumn.width - 2 * kPadding;
+    Group note = container.newGroup({.at = {at.x + kPadding, at.y + kPadding + kBelowStrip}});
     const auto next = [&] { return Point{0, note.height() + kGap}; };
     UI::createParagraph(note, {.text = app.loca("menu_academy_button_key"),
                                .width = width,
