@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "rules/battle/turn_loop.hpp"
@@ -200,6 +202,27 @@ TEST_F(MapViews, CanBeLeftInTheMiddleOfAWalkAndOfAComputerTurn) {
         EXPECT_EQ(game.screenName(), viewWelcome.name);
         EXPECT_THAT(sounds(), testing::IsEmpty());
     }
+}
+
+TEST_F(MapViews, ShowTheComputersTurnThroughEveryNationUntilItEnds) {
+    constexpr Millis kLongestTurn = 600'000;
+    constexpr Millis kFrame = 20;
+    game.tap("sandglas");
+    game.advance(100);
+    std::set<std::string> banners;
+    for (Millis waited = 0; game.battle().phase == Phase::computer && waited < kLongestTurn; waited += kFrame) {
+        // Popups of the computer's turn may cover the band.
+        if (game.overlayName().empty()) {
+            ASSERT_TRUE(game.seesTheOpponentPlay()) << "after " << waited << " ms";
+        }
+        if (const auto label = game.find("enemyTurn")) banners.insert(label->text);
+        game.advance(kFrame);
+    }
+    EXPECT_NE(game.battle().phase, Phase::computer);
+    EXPECT_EQ(banners, (std::set{game.loca("ki_turn") + game.loca("nation_name.22"),
+                                 game.loca("ki_turn") + game.loca("nation_name.24")}));
+    game.advance(300);
+    EXPECT_FALSE(game.seesTheOpponentPlay());
 }
 
 TEST_F(MapViews, LoadASlotAndReturnToTheMenuWhenThatFails) {
