@@ -1,4 +1,5 @@
-"""The fog of war: a dusk that leaves the terrain readable, and deepens into the black beyond the map's rim."""
+"""The fog of war: a dusk that leaves the terrain readable, and deepens at the map's rim into the night that the
+battle screen shows beyond it."""
 
 import math
 
@@ -6,7 +7,7 @@ from kit.picture import sheet
 
 from .colours import FOG
 from .hexes import SLOTS, beyond_cell
-from .raster import blend, fractal, paint, ramp, rgb, share_of
+from .raster import fractal, paint, ramp, rgb, share_of
 
 OPACITY = 0.46
 INNER, RIM, OUTER = (-25, -24, 50, 48), (-26, -24, 52, 48), (-31.25, -30, 62.5, 60)  # as drawn on the map
@@ -33,7 +34,7 @@ def _right_of_odd_row(x, y):
     return _right(x + 20, y)
 
 
-# The sides towards which the frames of the rim turn black.
+# The sides towards which the frames of the rim deepen into the night.
 RIM_FRAMES = {
     4: [_left],
     5: [_right],
@@ -69,13 +70,13 @@ def _rim(sides):
         light = math.prod(1 - side(x, y) for side in sides)
         opacity = share_of(1 - (1 - OPACITY) * light, _share(x, y))
         within_frame = ramp(25.5, 24, abs(x)) * ramp(23.6, 22.6, abs(y))
-        return (*blend((0, 0, 0), rgb(FOG), light), max(opacity, ramp(0.04, 0, light)) * within_frame)
+        return (*rgb(FOG), max(opacity, ramp(0.04, 0, light)) * within_frame)
 
     return paint(RIM, 2, shade)
 
 
 def _outer():
-    return paint(OUTER, 1, lambda x, y: (0, 0, 0, ramp(31, 19, abs(x)) * ramp(29.5, 12, abs(y))))
+    return paint(OUTER, 1, lambda x, y: (*rgb(FOG), ramp(31, 19, abs(x)) * ramp(29.5, 12, abs(y))))
 
 
 def pictures():

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "rules/battle/turn_loop.hpp"
@@ -200,6 +202,60 @@ TEST_F(MapViews, CanBeLeftInTheMiddleOfAWalkAndOfAComputerTurn) {
         EXPECT_EQ(game.screenName(), viewWelcome.name);
         EXPECT_THAT(sounds(), testing::IsEmpty());
     }
+}
+
+TEST_F(MapViews, ShowTheComputersTurnThroughEveryNationUntilItEnds) {
+    constexpr Millis kLongestTurn = 600'000;
+    constexpr Millis kFrame = 20;
+    game.tap("sandglas");
+    game.advance(100);
+    std::set<std::string> banners;
+    for (Millis waited = 0; game.battle().phase == Phase::computer && waited < kLongestTurn; waited += kFrame) {
+        // Popups of the computer's turn may cover the band.
+        if (game.overlayName().empty()) {
+            ASSERT_TRUE(game.seesTheOpponentPlay()) << "after " << waited << " ms";
+        }
+        if (const auto label = game.find("enemyTurn")) banners.insert(label->text);
+        game.advance(kFrame);
+    }
+    EXPECT_NE(game.battle().phase, Phase::computer);
+    EXPECT_EQ(banners, (std::set{game.loca("ki_turn") + game.loca("nation_name.22"),
+                                 game.loca("ki_turn") + game.loca("nation_name.24")}));
+    game.advance(300);
+    EXPECT_FALSE(game.seesTheOpponentPlay());
+}
+
+TEST_F(MapViews, ShowTheNightBeyondTheMapsRimNotBlack) {
+    // How many pixels of the content area along a row or a column, at that many units from the top or the left, are
+    // black. The bars beside the content area are the window's.
+    const auto blackAlong = [&](bool row, double at) {
+        const platform::Screenshot shot = game.stage.capture();
+        const double perUnit = shot.size.height / game.stage.height();
+        const int length = row ? shot.size.width : shot.size.height;
+        int black = 0;
+        for (int along = static_cast<int>(2 * perUnit); along < length - static_cast<int>(2 * perUnit); ++along) {
+            const int x = row ? along : static_cast<int>(at * perUnit);
+            const int y = row ? static_cast<int>(at * perUnit) : along;
+            const std::uint32_t pixel = shot.pixels[static_cast<std::size_t>(y * shot.size.width + x)];
+            if ((pixel >> 16 & 255) < 8 && (pixel >> 8 & 255) < 8 && (pixel & 255) < 8) ++black;
+        }
+        return black;
+    };
+    // As far as the map goes towards the top left, which leaves a margin above it.
+    game.drag(game.stage.center(), game.stage.center() + Point{400, 400});
+    game.advance(300);
+    EXPECT_EQ(blackAlong(true, 30), 0);
+
+    // A zoom out at the bottom right keeps the pan range of the scale before, so the map's right edge leaves the
+    // screen's.
+    game.drag(game.stage.center(), game.stage.center() - Point{400, 400});
+    game.drag(game.stage.center(), game.stage.center() - Point{400, 400});
+    for (int notch = 0; notch < 2; ++notch) game.wheel(game.stage.center(), -1);
+    game.advance(300);
+    const double mapRight = game.view().camera().offset().x +
+                            game.view().map().canvas().geometry.extent.width * game.view().camera().scale();
+    ASSERT_LT(mapRight, game.stage.width() - 20);
+    EXPECT_EQ(blackAlong(false, game.stage.width() - 4), 0);
 }
 
 TEST_F(MapViews, LoadASlotAndReturnToTheMenuWhenThatFails) {

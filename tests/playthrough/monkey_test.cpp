@@ -95,9 +95,10 @@ public:
                 ++hints;
                 continue;
             }
-            if (game_.sees("enemyTurn")) {
+            if (game_.seesTheOpponentPlay()) {
                 // The opponent's turn ends by itself, however long the map and the speed make it.
-                if (!game_.advanceUntil([&] { return !game_.sees("enemyTurn"); }, kLongestOpponentTurn)) return false;
+                if (!game_.advanceUntil([&] { return !game_.seesTheOpponentPlay(); }, kLongestOpponentTurn))
+                    return false;
                 ++hints;
                 continue;
             }

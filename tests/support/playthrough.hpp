@@ -71,6 +71,10 @@ public:
         return std::ranges::find(standIns_, screen) != standIns_.end();
     }
 
+    /// Whether the band of the computer's turn stands at the foot of the screen. It stays for the whole turn, while the
+    /// name of each nation on it fades in anew.
+    [[nodiscard]] bool seesTheOpponentPlay() const { return sees("enemyTurnBand"); }
+
     /// Taps the text of that key.
     bool tapText(std::string_view key) { return tap(loca(key)); }
 

@@ -13,7 +13,8 @@ constexpr double kHeight = 40;
 constexpr double kOutOfSight = 1;  ///< Below the screen's edge, so that not even the band's rule shows.
 constexpr Millis kRiseTime = 50;
 constexpr Millis kSinkTime = 250;
-constexpr Millis kFadeTime = 60;
+constexpr Millis kTextFade = 50;
+constexpr Millis kFlagFade = 60;
 
 constexpr Point kUnitAt{-90, kHeight / 2};
 constexpr Point kFlagAt{-50, kHeight / 2};
@@ -23,7 +24,8 @@ constexpr Point kTextAt{-34, kHeight / 2};
 
 EnemyTurnBanner::EnemyTurnBanner(MapView& screen) : screen_(screen) {
     const Rect area = screen.stage().area();
-    band_ = screen.layers().SystemInfoLayer.newGroup({.at = {area.center().x, area.bottom + kOutOfSight}});
+    band_ = screen.layers().SystemInfoLayer.newGroup(
+        {.at = {area.center().x, area.bottom + kOutOfSight}, .name = "enemyTurnBand"});
     band_.newRect({.size = {area.width(), kHeight}, .fill = theme::kPanelDark, .anchor = anchor::kTop});
     UI::createLine(band_, {-area.width() / 2, 0}, {area.width() / 2, 0}, {0.75, theme::kBrass});
     nation_ = band_.newGroup();
@@ -50,15 +52,18 @@ void EnemyTurnBanner::KIshowEnemyTurn(NationId nation) const {
     const Loca& loca = screen_.loca;
     nation_.clear();
     unit_.clear();
-    nation_.newImage({.file = theme::kFlagSheet, .frame = nation, .at = kFlagAt, .size = Size{20, 20}});
-    UI::createLabel(nation_, {.text = loca("ki_turn") + loca(fmt::format("nation_name.{}", nation)),
-                              .at = kTextAt,
-                              .width = 200,
-                              .align = Align::left,
-                              .fontSize = 10,
-                              .name = "enemyTurn"});
-    nation_.setAlpha(0);
-    nation_.to({.time = kFadeTime, .alpha = 1});
+    const Image flag =
+        nation_.newImage({.file = theme::kFlagSheet, .frame = nation, .at = kFlagAt, .size = Size{20, 20}});
+    const Text text = UI::createLabel(nation_, {.text = loca("ki_turn") + loca(fmt::format("nation_name.{}", nation)),
+                                                .at = kTextAt,
+                                                .width = 200,
+                                                .align = Align::left,
+                                                .fontSize = 10,
+                                                .name = "enemyTurn"});
+    for (const auto& [shown, time] : {std::pair<Object, Millis>{text, kTextFade}, {flag, kFlagFade}}) {
+        shown.setAlpha(0);
+        shown.to({.time = time, .alpha = 1});
+    }
 }
 
 void EnemyTurnBanner::showUnitPic(UnitId unitId) const {

@@ -7,6 +7,27 @@ constexpr Millis kPulseTime = 1800;
 constexpr double kTargetGrowth = 1.2;
 constexpr Point kCaptionTop{0, 22};
 
+/// As far as a camera can pull the map away from the screen's edges, at any scale.
+constexpr double kFarBeyond = 10'000;
+/// Under the cells' edges, so that no seam shows between the two.
+constexpr double kUnderTheEdge = 4;
+
+/// The night around the cells, drawn only where it shows.
+void surroundWithNight(const Group& map, const MapGeometry& geometry) {
+    // What the cells cover without a gap: their rows are offset by half a cell, and their tips point up and down.
+    const auto [width, height] = geometry.extent;
+    const Size hex = geometry.hex;
+    const Rect solid{geometry.pitch.width / 2 - hex.width / 2, -hex.height / 4, width + hex.width / 2,
+                     height + hex.height / 4};
+    const Rect far = solid.grown(kFarBeyond);
+    const Rect near = solid.grown(-kUnderTheEdge);
+    for (const Rect& band :
+         {Rect{far.left, far.top, far.right, near.top}, Rect{far.left, near.bottom, far.right, far.bottom},
+          Rect{far.left, near.top, near.left, near.bottom}, Rect{near.right, near.top, far.right, near.bottom}}) {
+        map.newRect({.at = band.center(), .size = band.size(), .fill = kNight});
+    }
+}
+
 Group newCache(const Group& map) {
     const Group group = map.newGroup();
     group.setCached(true);
@@ -16,6 +37,7 @@ Group newCache(const Group& map) {
 }  // namespace
 
 MapLayers::MapLayers(const Group& map, const MapGeometry& geometry) {
+    surroundWithNight(map, geometry);
     const Group landscape = newCache(map);
     // The textures and the deep water reach far beyond the cells that they lie on.
     const auto [width, height] = geometry.extent;

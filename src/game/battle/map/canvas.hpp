@@ -11,6 +11,8 @@ namespace tarkon {
 
 inline constexpr const char* kFlagSheet = "assets/flag/flag_round_sheet.png";
 inline const platform::Mask kHexMask{.file = "assets/hex_mask.png"};
+/// What the screen shows beyond the map's rim: the night into which the fog of the rim deepens.
+inline constexpr Color kNight = Color::hex(0x141C26);
 
 enum class Coordinates {
     off,

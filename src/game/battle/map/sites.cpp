@@ -17,6 +17,9 @@ constexpr Size kBarSize{27, 16};
 constexpr Color kSeaTargetTint{0.65, 1, 0.15};
 constexpr std::array kUnflagged = {30, 31, 33, 34, 39, 40, 41, 42};
 
+constexpr Size kNamePadding{6, 1};
+constexpr double kNameCorner = 3;
+constexpr Color kNamePlate = Color::hex(0x12161A, 0.55);
 constexpr Point kLabelAt{0, 26};
 constexpr Point kLabelTextShift{3, 0};
 constexpr double kLabelFontGain = 5;
@@ -77,7 +80,15 @@ void Sites::draw(Site& site, Point at) const {
         pieces.add(newTargetFrame(canvas_, layers.GridLayer, at, tint));
     }
     if (!building.text.empty() && canvas_.style.showInfoText) {
-        pieces.add(newCaption(canvas_, layers.FlagLayer, building.text, at));
+        // The name lies over the pictures of the cells below: a plate keeps it legible on any of them.
+        const Text name = pieces.add(newCaption(canvas_, layers.FlagLayer, building.text, at));
+        const Rect box = name.bounds();
+        pieces.add(
+            layers.FlagLayer.newRect({.at = box.center(),
+                                      .size = {box.width() + kNamePadding.width, box.height() + kNamePadding.height},
+                                      .cornerRadius = kNameCorner,
+                                      .fill = kNamePlate}));
+        name.toFront();
         drawStrategicLabel(site, at + kLabelAt, marked);
     }
     if (building.recruit && !contains(kUnflagged, building.id)) {
