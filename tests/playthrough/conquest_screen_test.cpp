@@ -102,12 +102,14 @@ TEST(ConquestScreen, TheBriefingOfTheChosenNationCountsOnlyWhatItsSideHolds) {
     struct Choice {
         const char* map;
         NationId nation;
+        Language language = Language::english;
     };
-    std::vector<Choice> choices{{"revolution_1", 14}, {"revolution_1", 21}};
-    for (const NationId nation : {2, 4, 6, 13, 14, 15, 24}) choices.push_back({"europe_1", nation});
-    for (const auto& [map, nation] : choices) {
+    std::vector<Choice> choices{{"revolution_1", 14, Language::german}, {"revolution_1", 21}};
+    for (const NationId nation : {2, 4, 6, 13, 14, 15}) choices.push_back({"europe_1", nation});
+    choices.push_back({"europe_1", 24, Language::german});
+    for (const auto& [map, nation, language] : choices) {
         SCOPED_TRACE(fmt::format("{} as {}", map, nation));
-        BattlePlay game("");
+        BattlePlay game("", {.language = language});
         // The later cards open only with the campaigns before them, which the debug level skips.
         game.app().settings.DEBUG = DebugLevel::allMission;
         enter(game);
@@ -157,7 +159,7 @@ TEST(ConquestScreen, TheBriefingOfTheChosenNationCountsOnlyWhatItsSideHolds) {
             }
         }
         EXPECT_EQ(cells > 0, std::string_view(map) == "revolution_1");
-        if (nation == 14) game.picture(fmt::format("conquest_briefing_{}", map));
+        if (language != Language::english) game.picture(fmt::format("conquest_briefing_{}", map));
     }
 }
 
