@@ -1,5 +1,10 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "game/ui/theme.hpp"
+#include "platform/inspection.hpp"
+#include "support/battle_play.hpp"
 #include "support/campaign_content.hpp"
 
 namespace tarkon::test {
@@ -74,6 +79,88 @@ TEST(ConquestScreen, TheDialogShowsEachNationsStarsAndStartsTheChosenOne) {
     ASSERT_TRUE(game.reach(viewLoad));
     EXPECT_EQ(game.playerData().basic.activeMap, "revolution_1");
     EXPECT_EQ(game.playerData().choosenNation, 21);
+}
+
+/// The texts and pictures of the briefing's objectives.
+std::vector<platform::Sighting> objectivesShown(BattlePlay& game) {
+    const auto area = game.find("objectives");
+    if (!area) return {};
+    const auto within = [&area](const platform::Object& object) {
+        for (platform::Object up = object; up; up = up.parent()) {
+            if (up == area->object) return true;
+        }
+        return false;
+    };
+    std::vector<platform::Sighting> inside;
+    for (const platform::Sighting& seen : platform::inspect(game.stage)) {
+        if (within(seen.object)) inside.push_back(seen);
+    }
+    return inside;
+}
+
+TEST(ConquestScreen, TheBriefingOfTheChosenNationCountsOnlyWhatItsSideHolds) {
+    struct Choice {
+        const char* map;
+        NationId nation;
+        Language language = Language::english;
+    };
+    std::vector<Choice> choices{{"revolution_1", 14, Language::german}, {"revolution_1", 21}};
+    for (const NationId nation : {2, 4, 6, 13, 14, 15}) choices.push_back({"europe_1", nation});
+    choices.push_back({"europe_1", 24, Language::german});
+    for (const auto& [map, nation, language] : choices) {
+        SCOPED_TRACE(fmt::format("{} as {}", map, nation));
+        BattlePlay game("", {.language = language});
+        // The later cards open only with the campaigns before them, which the debug level skips.
+        game.app().settings.DEBUG = DebugLevel::allMission;
+        enter(game);
+        game.app().settings.DEBUG = DebugLevel::off;
+        ASSERT_TRUE(game.tap(std::string("card_") + map));
+        game.advance(1500);
+        game.tap("nodeAction");
+        ASSERT_TRUE(game.tap(fmt::format("nation_{}", nation)));
+        ASSERT_TRUE(game.reach(mapView));
+        game.readPopups();
+        const Battle& battle = game.battle();
+        ASSERT_EQ(battle.player(), nation);
+        EXPECT_EQ(battle.nation(nation).status, NationStatus::player);
+        ASSERT_TRUE(game.endTurn());
+        ASSERT_EQ(game.overlayName(), popupNewRound.name);
+        ASSERT_EQ(battle.turn(), 2);
+
+        const NationState& side = battle.nation(nation);
+        const std::vector<platform::Sighting> shown = objectivesShown(game);
+        const auto markedDone = [&shown](const platform::Sighting& name, const std::string& text) {
+            return std::ranges::any_of(shown, [&](const platform::Sighting& seen) {
+                return seen.text == text && std::abs(seen.bounds.center().x - name.bounds.center().x) < 3 &&
+                       seen.bounds.center().y < name.bounds.center().y;
+            });
+        };
+        int cells = 0;
+        std::set<NationId> flags;
+        for (const platform::Sighting& seen : shown) {
+            if (seen.file == theme::kFlagSheet) flags.insert(seen.frame);
+        }
+        for (const MissionObjective& objective : battle.data.targetObjective) {
+            // A flag for each enemy nation of the side played, with its units.
+            if (objective.typ == ObjectiveTyp::destroy_unit && objective.nation) {
+                EXPECT_EQ(flags, std::set<NationId>(side.enemies.begin(), side.enemies.end()));
+            }
+            for (const Cell cell : objective.coords) {
+                const HexField& field = battle.MapData[cell];
+                const auto name = std::ranges::find(shown, field.building.text, &platform::Sighting::text);
+                ASSERT_NE(name, shown.end()) << field.building.text;
+                // No objective lies open at the start: the first computer turn takes none before the player has moved.
+                EXPECT_GT(std::ranges::count(battle.nation(field.originOwner).allies, field.owner), 0)
+                    << field.building.text << " fell to nation " << field.owner;
+                const bool held = std::ranges::count(side.allies, field.owner) > 0;
+                EXPECT_EQ(markedDone(*name, game.loca("mission_success")), held)
+                    << field.building.text << " of nation " << field.owner;
+                ++cells;
+            }
+        }
+        EXPECT_EQ(cells > 0, std::string_view(map) == "revolution_1");
+        if (language != Language::english) game.picture(fmt::format("conquest_briefing_{}", map));
+    }
 }
 
 TEST(ConquestScreen, ThePathLeadsToTheConquestGraph) {
