@@ -205,9 +205,7 @@ private:
         if (added != AddAttributes{} && train.active()) {
             train.deactivate();
             after(kTrainingPause, [this, train, generalId] {
-                const GeneralRecord* trained = app.playerData.general(generalId);
-                if (train.exists() && trained != nullptr && canBeTrained(*trained) &&
-                    app.playerData.basic.canAfford(trainingPrice(*trained))) {
+                if (train.exists() && checkImprovement(app.playerData, generalId, GeneralImprovement::training)) {
                     train.activate();
                 }
             });
@@ -229,14 +227,10 @@ private:
         const GeneralRecord* general = app.playerData.general(generalId);
         if (general == nullptr) return;
         const bool promotes = art == GeneralPurchase::addLevel;
-        const Price price = promotes ? promotionPrice(*general) : trainingPrice(*general);
-        const bool allowed = promotes ? canBePromoted(*general) : canBeTrained(*general);
-        if (!allowed || !app.playerData.basic.canAfford(price)) return;
+        const auto improvement = promotes ? GeneralImprovement::promotion : GeneralImprovement::training;
+        if (!checkImprovement(app.playerData, generalId, improvement)) return;
 
-        const std::string line = promotes ? fmt::format("Increase general level from: {} to {} - for :{}",
-                                                        general->level, general->level + 1, general->name)
-                                          : fmt::format("Increase general rank: {} current stars amount: {}",
-                                                        general->name, checkMilitaryRank(*general));
+        const std::string line = generalHelper::improvementLine(*general, art);
         const int oldCoins = app.playerData.basic.coins;
         const auto onAnswer = [this, generalId, promotes, line, oldCoins](const api::GeneralAnswer& answer) {
             const int newCoins = app.playerData.basic.coins;
@@ -288,9 +282,8 @@ private:
     }
 
     void hireGeneral(GeneralId catalogueId) {
-        const GeneralRecord& general = app.playerData.npcGeneral.at(catalogueId);
-        const int price = calculateGeneralCost(general);
-        if (app.playerData.basic.coins < price || !contains(offer_, catalogueId)) return;
+        if (!checkHire(app.playerData, app.playerData.npcGeneral, catalogueId)) return;
+        const int price = calculateGeneralCost(app.playerData.npcGeneral.at(catalogueId));
         const int oldCoins = app.playerData.basic.coins;
         const auto onAnswer = [this, oldCoins, price](const GeneralRecord& hired) {
             app.skyHelper.insertTransaction({.art = "Hire general: " + hired.name,
@@ -349,9 +342,8 @@ private:
 
     void graduateGeneral(int generalId) {
         const GeneralRecord* general = app.playerData.general(generalId);
-        if (general == nullptr || !canGraduate(*general)) return;
+        if (general == nullptr || !checkImprovement(app.playerData, generalId, GeneralImprovement::graduation)) return;
         const Price price = graduationPrice(*general);
-        if (!app.playerData.basic.canAfford(price)) return;
         const std::string line =
             fmt::format("Increase general edition: {} current edition: {}", general->name, general->edition);
         const int oldCoins = app.playerData.basic.coins;
