@@ -100,7 +100,7 @@ private:
         dialogLayer_ = view().newGroup();
         bars_ = UI::showPremiumBar(
             app, view(), {PlayerCurrency::coins, UI::PremiumTyp("conquerEvent_bar", PlayerCurrency::conquerCoins)});
-        if (app.takeHint("viewConquest_1")) showHint();
+        UI::showHintOnce(app, "viewConquest_1", "game_hint_7");
     }
 
     void showButtons(const Rect& area) {

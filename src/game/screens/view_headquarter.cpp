@@ -134,11 +134,6 @@ protected:
         if (pins_.empty()) block();
     }
 
-    void showHintOnce(const char* flag, const char* key) {
-        const std::string* hint = loca.table().find(key);
-        if (hint != nullptr && app.takeHint(flag)) UI::showHint(app, *hint);
-    }
-
     /// His picture and name above all, until a tap.
     void celebrate(const GeneralRecord& general, const char* header) {
         UI::showSuccessEffect(app, view(),
@@ -210,7 +205,7 @@ private:
                 }
             });
         }
-        showHintOnce("viewHeadquarter_1", "game_hint_1");
+        UI::showHintOnce(app, "viewHeadquarter_1", "game_hint_1");
     }
 
     UI::Button drawButton(const GeneralRecord& general, int generalId, GeneralPurchase art, Point at) {
@@ -258,7 +253,7 @@ private:
     void create() override {
         GeneralScreen::create();
         loadGeneralList();
-        showHintOnce("viewGeneral_1", "game_hint_2");
+        UI::showHintOnce(app, "viewGeneral_1", "game_hint_2");
     }
 
     void loadGeneralList() {
@@ -337,7 +332,7 @@ private:
             button.onTap = [this, generalId] { graduateGeneral(generalId); };
         }
         UI::createPremiumButton(app, detail_, button);
-        showHintOnce("viewAcademy_1", "game_hint_3");
+        UI::showHintOnce(app, "viewAcademy_1", "game_hint_3");
     }
 
     void graduateGeneral(int generalId) {
