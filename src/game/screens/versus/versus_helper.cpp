@@ -291,7 +291,7 @@ void showUnitGroup(GameScene& scene, const Group& container, const GroupOptions&
                           [&scene, data, onChanged = options.onChanged] { showSlotDetails(scene, data, onChanged); });
     }
     const Point last = ringAt(slots.size());
-    if (std::cmp_less(slots.size(), app.playerData.slotVersusMax)) {
+    if (hasRoomForSlot(app.playerData, options.slotGroup)) {
         const SlotData data{.id = static_cast<int>(slots.size() + 1), .slotGroup = options.slotGroup};
         const Group ring = showUnitRing(app, band, {.at = last, .onTap = [&scene, data, onChanged = options.onChanged] {
                                                         showSlotDetails(scene, data, onChanged);
