@@ -263,7 +263,7 @@ private:
             researchButton(panel, type, "research_new_key", buttonAt, locked);
             return true;
         }
-        if (level >= 1 && level < kHighestResearchLevel) trainingButton(panel, type, buttonAt);
+        if (checkUnitTraining(basic, specs(), type.artId)) trainingButton(panel, type, buttonAt);
         return false;
     }
 
