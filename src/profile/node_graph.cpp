@@ -135,6 +135,16 @@ std::optional<ScenarioProgress> getTutorialStep(std::string_view campaign, const
     return last;
 }
 
+bool reachYear(PlayerBasic& basic, double mapYear) {
+    if (mapYear <= basic.year) return false;
+    basic.year = mapYear;
+    return true;
+}
+
+bool hasReachedYear(const PlayerBasic& basic, const GameEventNode& node) {
+    return !(node.year > basic.year);
+}
+
 CardLock conquestCardLock(const GameEventTable& card, const ProgressList& results) {
     const GameEventConfig& config = card.config;
     const int minimum = card.node.empty() ? 0 : card.node.front().mapMinimumStars.value_or(0);

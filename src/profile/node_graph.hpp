@@ -44,6 +44,12 @@ int countScenarioStars(std::string_view campaign, const ProgressList& results);
 /// The last result of the campaign, which is the furthest along its graph.
 std::optional<ScenarioProgress> getTutorialStep(std::string_view campaign, const ProgressList& results);
 
+/// A won map brings the player to its date. True if that was later than his year.
+bool reachYear(PlayerBasic& basic, double mapYear);
+
+/// Whether the player's year has come to the node's; until then its map stays closed.
+[[nodiscard]] bool hasReachedYear(const PlayerBasic& basic, const GameEventNode& node);
+
 /// Why a conquest card is locked.
 struct CardLock {
     bool needsMap = false;

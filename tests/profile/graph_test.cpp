@@ -93,6 +93,19 @@ TEST(Results, LockCountAndFindTheLastOfACampaign) {
     EXPECT_EQ(getTutorialStep("africa", results), std::nullopt);
 }
 
+TEST(NodeGraph, AMapOpensInItsYearAndAWinBringsThePlayerThere) {
+    PlayerBasic basic;
+    basic.year = 1939.09;
+    EXPECT_TRUE(hasReachedYear(basic, {}));
+    EXPECT_TRUE(hasReachedYear(basic, {.year = 1939.09}));
+    EXPECT_FALSE(hasReachedYear(basic, {.year = 1940.05}));
+
+    EXPECT_FALSE(reachYear(basic, 1939.05));
+    EXPECT_EQ(basic.year, 1939.09) << "an earlier map takes no year back";
+    EXPECT_TRUE(reachYear(basic, 1940.05));
+    EXPECT_TRUE(hasReachedYear(basic, {.year = 1940.05}));
+}
+
 TEST(NodeGraph, AConquestCardNeedsItsMapAndItsStars) {
     GameEventTable card{.config = {.unlockMap = "polen_1", .campaignName = "poland"},
                         .node = {{.mapMinimumStars = 10}}};
