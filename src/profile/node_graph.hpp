@@ -36,6 +36,10 @@ void settleNodes(GameEventData& data);
 /// Gives every node that is not disabled its `x` and `y`.
 void layOutNodes(GameEventTable& table, double contentHeight);
 
+// The maps after which the modes beyond the campaigns open, as `checkScenario` judges.
+inline constexpr std::string_view kConquestOpener = "spain_3";
+inline constexpr std::string_view kVersusOpener = "polen_4";
+
 /// Whether a result on `scenarioMap` is still missing, which keeps locked what it unlocks. False for an empty key.
 bool checkScenario(std::string_view scenarioMap, const ProgressList& results);
 
