@@ -58,10 +58,14 @@ bool reachYear(PlayerBasic& basic, double mapYear);
 struct CardLock {
     bool needsMap = false;
     bool needsStars = false;
+    int minimumStars = 0;  ///< That the campaign's results must add up to.
 
     [[nodiscard]] bool open() const { return !needsMap && !needsStars; }
 };
 
 CardLock conquestCardLock(const GameEventTable& card, const ProgressList& results);
+
+/// Gives the card's node the stars of each nation's result on `map`, for its dialog.
+void recordCardStars(GameEventTable& card, std::string_view map, const ProgressList& results);
 
 }  // namespace tarkon

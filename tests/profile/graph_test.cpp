@@ -111,6 +111,9 @@ TEST(NodeGraph, AConquestCardNeedsItsMapAndItsStars) {
                         .node = {{.mapMinimumStars = 10}}};
     EXPECT_TRUE(conquestCardLock(card, {result(2, 6), result(5, 4)}).open());
     EXPECT_TRUE(conquestCardLock(card, {result(2, 6), result(5, 3)}).needsStars);
+    EXPECT_EQ(conquestCardLock(card, {}).minimumStars, 10);
+    recordCardStars(card, "polen_1", {result(2, 6), {"poland", "polen_2", 5, 1}, result(5, 3)});
+    EXPECT_EQ(card.node[0].stars, (std::map<int, int>{{2, 6}, {5, 3}}));
     EXPECT_TRUE(conquestCardLock(card, {{"poland", "polen_2", 2, 6}}).needsMap);
     card.config.unlockMap.clear();
     EXPECT_TRUE(conquestCardLock(card, {result(2, 6), result(5, 6)}).needsMap);
