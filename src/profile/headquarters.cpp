@@ -1,5 +1,7 @@
 #include "profile/headquarters.hpp"
 
+#include <array>
+
 namespace tarkon {
 namespace {
 
@@ -9,17 +11,23 @@ struct Purchase {
     std::string_view whenNotAllowed;
 };
 
-constexpr Purchase kPromotion{canBePromoted, promotionPrice, "The general cannot be promoted any further"};
-constexpr Purchase kTraining{canBeTrained, trainingPrice, "The general cannot be trained any further"};
-constexpr Purchase kSkill{canLearnSkill, skillPrice, "The general's rank is too low for another skill"};
-constexpr Purchase kGraduation{canGraduate, graduationPrice, "The general has reached the last edition"};
+/// In the order of `GeneralImprovement`.
+constexpr std::array kPurchases = {
+    Purchase{canBePromoted, promotionPrice, "The general cannot be promoted any further"},
+    Purchase{canBeTrained, trainingPrice, "The general cannot be trained any further"},
+    Purchase{canLearnSkill, skillPrice, "The general's rank is too low for another skill"},
+    Purchase{canGraduate, graduationPrice, "The general has reached the last edition"},
+};
+
+const Purchase& purchaseOf(GeneralImprovement improvement) {
+    return kPurchases.at(static_cast<std::size_t>(improvement));
+}
 
 /// The general who has been paid for.
-Result<GeneralRecord*> payFor(const Purchase& purchase, PlayerData& player, int generalId) {
+Result<GeneralRecord*> payFor(GeneralImprovement improvement, PlayerData& player, int generalId) {
+    if (auto open = checkImprovement(player, generalId, improvement); !open) return failure(open);
     GeneralRecord* general = player.general(generalId);
-    if (general == nullptr) return failure("There is no such general");
-    if (!purchase.allowed(*general)) return failure("{}", purchase.whenNotAllowed);
-    return player.basic.pay(purchase.price(*general)).map([general] { return general; });
+    return player.basic.pay(purchaseOf(improvement).price(*general)).map([general] { return general; });
 }
 
 }  // namespace
@@ -32,8 +40,27 @@ std::vector<GeneralId> generalsOnOffer(const PlayerData& player, const GeneralSp
     return offer;
 }
 
-Result<> hireGeneral(PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId) {
+Result<> checkHire(const PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId) {
     if (!contains(generalsOnOffer(player, npcGeneral), catalogueId)) return failure("The general is not on offer");
+    if (!player.basic.canAfford({.coins = calculateGeneralCost(npcGeneral.at(catalogueId))})) {
+        return failure("{}", kNotEnoughFunds);
+    }
+    return {};
+}
+
+Result<> checkImprovement(const PlayerData& player, int generalId, GeneralImprovement improvement) {
+    const GeneralRecord* general = player.general(generalId);
+    if (general == nullptr) return failure("There is no such general");
+    if (improvement == GeneralImprovement::skill && !hasFreeSkillSlot(*general))
+        return failure("Error: no skill found");
+    const Purchase& purchase = purchaseOf(improvement);
+    if (!purchase.allowed(*general)) return failure("{}", purchase.whenNotAllowed);
+    if (!player.basic.canAfford(purchase.price(*general))) return failure("{}", kNotEnoughFunds);
+    return {};
+}
+
+Result<> hireGeneral(PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId) {
+    if (auto open = checkHire(player, npcGeneral, catalogueId); !open) return open;
     const GeneralRecord& general = npcGeneral.at(catalogueId);
     return player.basic.pay({.coins = calculateGeneralCost(general)}).map([&] {
         player.userGeneral.push_back(general);
@@ -41,21 +68,27 @@ Result<> hireGeneral(PlayerData& player, const GeneralSpecs& npcGeneral, General
 }
 
 Result<> promoteGeneral(PlayerData& player, int generalId) {
-    return payFor(kPromotion, player, generalId).map([](GeneralRecord* general) { promote(*general); });
+    return payFor(GeneralImprovement::promotion, player, generalId).map([](GeneralRecord* general) {
+        promote(*general);
+    });
 }
 
 Result<AddAttributes> trainGeneral(PlayerData& player, int generalId, Random& random) {
-    return payFor(kTraining, player, generalId).map([&](GeneralRecord* general) { return train(*general, random); });
+    return payFor(GeneralImprovement::training, player, generalId).map([&](GeneralRecord* general) {
+        return train(*general, random);
+    });
 }
 
 Result<> teachGeneral(PlayerData& player, int generalId, Random& random) {
-    const GeneralRecord* pupil = player.general(generalId);
-    if (pupil != nullptr && !hasFreeSkillSlot(*pupil)) return failure("Error: no skill found");
-    return payFor(kSkill, player, generalId).map([&](GeneralRecord* general) { learnSkill(*general, random); });
+    return payFor(GeneralImprovement::skill, player, generalId).map([&](GeneralRecord* general) {
+        learnSkill(*general, random);
+    });
 }
 
 Result<> graduateGeneral(PlayerData& player, int generalId) {
-    return payFor(kGraduation, player, generalId).map([](GeneralRecord* general) { ++general->edition; });
+    return payFor(GeneralImprovement::graduation, player, generalId).map([](GeneralRecord* general) {
+        ++general->edition;
+    });
 }
 
 }  // namespace tarkon

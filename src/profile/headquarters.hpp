@@ -14,6 +14,13 @@ namespace tarkon {
 /// The catalogue ids of the generals that the wardroom offers, ascending.
 std::vector<GeneralId> generalsOnOffer(const PlayerData& player, const GeneralSpecs& npcGeneral);
 
+/// What the player can buy for one of his own generals.
+enum class GeneralImprovement { promotion, training, skill, graduation };
+
+// Whether the purchase is open to the player now, his funds included; else why not. It checks the same.
+Result<> checkHire(const PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId);
+Result<> checkImprovement(const PlayerData& player, int generalId, GeneralImprovement improvement);
+
 Result<> hireGeneral(PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId);
 
 // `generalId` is a place among the player's generals.

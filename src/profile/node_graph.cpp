@@ -135,11 +135,31 @@ std::optional<ScenarioProgress> getTutorialStep(std::string_view campaign, const
     return last;
 }
 
+bool reachYear(PlayerBasic& basic, double mapYear) {
+    if (mapYear <= basic.year) return false;
+    basic.year = mapYear;
+    return true;
+}
+
+bool hasReachedYear(const PlayerBasic& basic, const GameEventNode& node) {
+    return !(node.year > basic.year);
+}
+
 CardLock conquestCardLock(const GameEventTable& card, const ProgressList& results) {
     const GameEventConfig& config = card.config;
     const int minimum = card.node.empty() ? 0 : card.node.front().mapMinimumStars.value_or(0);
     return {.needsMap = card.node.empty() || config.unlockMap.empty() || checkScenario(config.unlockMap, results),
-            .needsStars = countScenarioStars(config.campaignName, results) < minimum};
+            .needsStars = countScenarioStars(config.campaignName, results) < minimum,
+            .minimumStars = minimum};
+}
+
+void recordCardStars(GameEventTable& card, std::string_view map, const ProgressList& results) {
+    if (card.node.empty()) return;
+    GameEventNode& node = card.node.front();
+    node.stars.clear();
+    for (const ScenarioProgress& result : results) {
+        if (result.user_map == map) node.stars[result.user_nation] = result.user_stars;
+    }
 }
 
 }  // namespace tarkon

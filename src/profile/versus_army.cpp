@@ -60,7 +60,7 @@ Result<VersusSlot> withIncrease(VersusSlot slot, int VersusSlot::*value, int hig
 Result<VersusSlot> slotAfter(const SlotAction& action, const PlayerData& player, const UnitSpecs& unitSpecs) {
     const std::vector<VersusSlot>& group = player.versus[action.slotGroup];
     if (action.slotTyp == SlotTyp::slot) {
-        if (std::cmp_not_equal(action.slotId, group.size() + 1) || action.slotId > player.slotVersusMax) {
+        if (std::cmp_not_equal(action.slotId, group.size() + 1) || !hasRoomForSlot(player, action.slotGroup)) {
             return failure("This slot cannot be bought");
         }
         return newSlot(player, unitSpecs, action.slotGroup);
@@ -105,6 +105,14 @@ std::vector<UnitCandidate> unitCandidates(const PlayerData& player, const UnitSp
 
 bool isGeneralInUse(const VersusSlots& versus, int generalId) {
     return anySlot(versus, [generalId](const VersusSlot& slot) { return slot.general == generalId; });
+}
+
+bool hasRoomForSlot(const PlayerData& player, SlotGroup group) {
+    return std::cmp_less(player.versus[group].size(), player.slotVersusMax);
+}
+
+bool canEnterMatch(const PlayerData& player, bool matchOpen) {
+    return matchOpen || player.versusEnergy >= kVersusBattleEnergy;
 }
 
 int slotActionPrice(const VersusSlots& versus, const SlotAction& action) {

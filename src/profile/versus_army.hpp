@@ -32,6 +32,12 @@ bool canFightIn(const UnitSpec& spec, SlotGroup group);
 
 bool isGeneralInUse(const VersusSlots& versus, int generalId);
 
+/// Whether the group has room for another slot.
+bool hasRoomForSlot(const PlayerData& player, SlotGroup group);
+
+/// Whether the player can go into a match: the open one costs nothing, a new one `kVersusBattleEnergy`.
+bool canEnterMatch(const PlayerData& player, bool matchOpen);
+
 struct SlotAction {
     SlotGroup slotGroup = SlotGroup::ground;
     int slotId = 0;  ///< From 1; for a new slot, one more than the group holds.

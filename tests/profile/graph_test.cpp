@@ -93,11 +93,27 @@ TEST(Results, LockCountAndFindTheLastOfACampaign) {
     EXPECT_EQ(getTutorialStep("africa", results), std::nullopt);
 }
 
+TEST(NodeGraph, AMapOpensInItsYearAndAWinBringsThePlayerThere) {
+    PlayerBasic basic;
+    basic.year = 1939.09;
+    EXPECT_TRUE(hasReachedYear(basic, {}));
+    EXPECT_TRUE(hasReachedYear(basic, {.year = 1939.09}));
+    EXPECT_FALSE(hasReachedYear(basic, {.year = 1940.05}));
+
+    EXPECT_FALSE(reachYear(basic, 1939.05));
+    EXPECT_EQ(basic.year, 1939.09) << "an earlier map takes no year back";
+    EXPECT_TRUE(reachYear(basic, 1940.05));
+    EXPECT_TRUE(hasReachedYear(basic, {.year = 1940.05}));
+}
+
 TEST(NodeGraph, AConquestCardNeedsItsMapAndItsStars) {
     GameEventTable card{.config = {.unlockMap = "polen_1", .campaignName = "poland"},
                         .node = {{.mapMinimumStars = 10}}};
     EXPECT_TRUE(conquestCardLock(card, {result(2, 6), result(5, 4)}).open());
     EXPECT_TRUE(conquestCardLock(card, {result(2, 6), result(5, 3)}).needsStars);
+    EXPECT_EQ(conquestCardLock(card, {}).minimumStars, 10);
+    recordCardStars(card, "polen_1", {result(2, 6), {"poland", "polen_2", 5, 1}, result(5, 3)});
+    EXPECT_EQ(card.node[0].stars, (std::map<int, int>{{2, 6}, {5, 3}}));
     EXPECT_TRUE(conquestCardLock(card, {{"poland", "polen_2", 2, 6}}).needsMap);
     card.config.unlockMap.clear();
     EXPECT_TRUE(conquestCardLock(card, {result(2, 6), result(5, 6)}).needsMap);

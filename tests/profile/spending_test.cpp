@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "profile/headquarters.hpp"
 #include "profile/research.hpp"
 #include "profile/versus_army.hpp"
 
@@ -90,6 +91,50 @@ TEST(Research, TrainingTakesATokenOrThePriceUpToLevelEleven) {
     EXPECT_TRUE(trainUnit(basic, specs, 10));
     EXPECT_FALSE(trainUnit(basic, specs, 10));
     EXPECT_EQ(basic.freeTrain, 1);
+}
+
+/// Runs the purchase on the player's profile, as the server does.
+Result<> improve(PlayerData& player, int generalId, GeneralImprovement improvement) {
+    Random random(7);
+    switch (improvement) {
+        case GeneralImprovement::promotion: return promoteGeneral(player, generalId);
+        case GeneralImprovement::training: return trainGeneral(player, generalId, random).map([](auto) {});
+        case GeneralImprovement::skill: return teachGeneral(player, generalId, random);
+        case GeneralImprovement::graduation: return graduateGeneral(player, generalId);
+    }
+    return {};
+}
+
+TEST(Headquarters, EachCheckSaysWhatItsPurchaseWouldSayAlongACareer) {
+    PlayerData player;
+    player.userGeneral.resize(1);
+    GeneralSpecs npcGeneral;
+    npcGeneral[4].id = 4;
+    npcGeneral[4].available = true;
+    for (const int funds : {0, 1'000'000}) {
+        player.basic.coins = player.basic.exp = player.basic.medals = funds;
+        EXPECT_EQ(checkHire(player, npcGeneral, 4).has_value(), funds > 0);
+        EXPECT_FALSE(checkHire(player, npcGeneral, 5));
+        // Each improvement in turn until its limit, then the next; graduation lifts the limits of the others.
+        for (int round = 0; round < 3; ++round) {
+            for (const GeneralImprovement improvement : {GeneralImprovement::promotion, GeneralImprovement::training,
+                                                         GeneralImprovement::skill, GeneralImprovement::graduation}) {
+                for (int step = 0; step < 100; ++step) {
+                    const Result<> check = checkImprovement(player, 1, improvement);
+                    PlayerData copy = player;
+                    const Result<> bought = improve(copy, 1, improvement);
+                    ASSERT_EQ(check.has_value(), bought.has_value()) << "improvement " << static_cast<int>(improvement);
+                    if (!bought) {
+                        EXPECT_EQ(check.error(), bought.error());
+                        break;
+                    }
+                    player = copy;
+                }
+            }
+        }
+        EXPECT_EQ(checkImprovement(player, 2, GeneralImprovement::promotion).error(), "There is no such general");
+    }
+    EXPECT_GT(player.userGeneral[0].edition, 1) << "the career went beyond its first limits";
 }
 
 class VersusArmy : public testing::Test {

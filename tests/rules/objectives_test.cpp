@@ -122,6 +122,38 @@ TEST(Objectives, AreJudgedByTheRuleOfTheirType) {
     }
 }
 
+TEST(Objectives, EachTargetTellsItsFateAsItsObjectiveCountsIt) {
+    Skirmish skirmish = fourAgainstFour();
+    Battle& battle = skirmish.start();
+    bringAbout(battle, {.dead = {5}, .arrived = {6}, .townsTaken = 1, .townsBombed = 2});
+    const UnitRecord& alive = battle.unitData.at(7);
+    const UnitRecord& dead = battle.unitData.at(5);
+    const UnitRecord& arrived = battle.unitData.at(6);
+    using enum TargetFate;
+    const struct {
+        ObjectiveTyp typ;
+        TargetFate alive, dead, arrived;
+    } units[] = {{destroy_unit, open, success, fail},
+                 {destroy_convoy, open, success, fail},
+                 {secure_convoy, open, fail, success},
+                 {secure_unit, open, fail, open},
+                 {destroy_targets, open, gone, gone}};
+    for (const auto& test : units) {
+        EXPECT_EQ(fateOf(alive, test.typ), test.alive) << wordOf(test.typ);
+        EXPECT_EQ(fateOf(dead, test.typ), test.dead) << wordOf(test.typ);
+        EXPECT_EQ(fateOf(arrived, test.typ), test.arrived) << wordOf(test.typ);
+    }
+
+    const HexField& taken = battle.MapData[kTowns[0]];  // the ally's and bombed
+    const HexField& bombed = battle.MapData[kTowns[1]];
+    const HexField& intact = battle.MapData[kTowns[2]];
+    EXPECT_EQ(fateOf(battle, bombed, destroy_spot), success);
+    EXPECT_EQ(fateOf(battle, intact, destroy_spot), open);
+    EXPECT_EQ(fateOf(battle, taken, secure_spot), success);
+    EXPECT_EQ(fateOf(battle, taken, hold_spot_time), holding);
+    EXPECT_EQ(fateOf(battle, bombed, secure_spot), open) << "still the enemy's";
+}
+
 TEST(Objectives, OfOtherNationsGoAndTheFirstBecomesTheStatus) {
     Skirmish skirmish = fourAgainstFour();
     skirmish.record.targetObjective = {{.typ = hold_spot, .coords = kTowns},

@@ -9,6 +9,7 @@
 #include "game/ui/unit_pictures.hpp"
 #include "game/ui/widgets.hpp"
 #include "game/units/general_card.hpp"
+#include "rules/mission/objectives.hpp"
 
 namespace tarkon::briefingHelper {
 namespace {
@@ -20,37 +21,9 @@ constexpr Point kPictureAt{0, 21};
 constexpr double kSettled = 0.3;  ///< The alpha of a target whose fate is decided.
 constexpr int kHealthSteps = 12;
 
-enum class Outcome {
-    open,
-    gone,  ///< Settled, but not for better or worse by itself.
-    success,
-    fail,
-    holding,
-};
-
-Outcome outcomeOf(const UnitRecord& unit, ObjectiveTyp typ) {
-    if (unit.alive()) return Outcome::open;
-    const bool dead = unit.status.state == UnitState::dead;
-    switch (typ) {
-        case ObjectiveTyp::destroy_unit:
-        case ObjectiveTyp::destroy_convoy: return dead ? Outcome::success : Outcome::fail;
-        case ObjectiveTyp::secure_convoy: return dead ? Outcome::fail : Outcome::success;
-        case ObjectiveTyp::secure_unit: return dead ? Outcome::fail : Outcome::open;
-        default: return Outcome::gone;
-    }
-}
-
-Outcome outcomeOf(const Battle& battle, const HexField& field, ObjectiveTyp typ) {
-    if (typ == ObjectiveTyp::destroy_spot) {
-        return field.building.hp && !field.building.intact() ? Outcome::success : Outcome::open;
-    }
-    if (!battle.isAlly(battle.player(), field.owner)) return Outcome::open;
-    return typ == ObjectiveTyp::hold_spot_time ? Outcome::holding : Outcome::success;
-}
-
 /// Returns the group for the target's picture, which lies under the caption and is dimmed once the target is settled.
-Group drawOutcome(const Loca& loca, const Group& card, Outcome outcome) {
-    Group picture = card.newGroup({.at = kPictureAt, .alpha = outcome == Outcome::open ? 1 : kSettled});
+Group drawOutcome(const Loca& loca, const Group& card, TargetFate outcome) {
+    Group picture = card.newGroup({.at = kPictureAt, .alpha = outcome == TargetFate::open ? 1 : kSettled});
     const auto caption = [&](std::string_view key, Color color) {
         UI::createLabel(card, {.text = loca(key),
                                .at = kPictureAt,
@@ -60,9 +33,9 @@ Group drawOutcome(const Loca& loca, const Group& card, Outcome outcome) {
                                .color = color,
                                .shadow = true});
     };
-    if (outcome == Outcome::success) caption("mission_success", theme::kBetter);
-    if (outcome == Outcome::fail) caption("mission_fail", theme::kWorse);
-    if (outcome == Outcome::holding) caption("mission_hold_position", theme::kText);
+    if (outcome == TargetFate::success) caption("mission_success", theme::kBetter);
+    if (outcome == TargetFate::fail) caption("mission_fail", theme::kWorse);
+    if (outcome == TargetFate::holding) caption("mission_hold_position", theme::kText);
     return picture;
 }
 
@@ -188,7 +161,7 @@ private:
         for (const UnitId id : objective_.id) {
             const UnitRecord* unit = battle_.findUnit(id);
             if (unit == nullptr) continue;
-            const Outcome outcome = outcomeOf(*unit, objective_.typ);
+            const TargetFate outcome = fateOf(*unit, objective_.typ);
             cards.push_back({kTargetCard, [&loca = loca_, &battle = battle_, unit, outcome](const Group& card) {
                                  drawUnit(battle, drawOutcome(loca, card, outcome), *unit);
                              }});
@@ -201,7 +174,7 @@ private:
         for (const Cell cell : objective_.coords) {
             const HexField* field = battle_.MapData.find(cell);
             if (field == nullptr) continue;
-            const Outcome outcome = outcomeOf(battle_, *field, objective_.typ);
+            const TargetFate outcome = fateOf(battle_, *field, objective_.typ);
             cards.push_back({kTargetCard, [&loca = loca_, &battle = battle_, field, outcome](const Group& card) {
                                  drawSite(battle, drawOutcome(loca, card, outcome), *field);
                                  UI::createLabel(card, {.text = field->building.text,

@@ -87,9 +87,7 @@ private:
     }
 
     void reportVictory(const Payout& reward, int oldStars) {
-        PlayerBasic& basic = app.playerData.basic;
-        const bool yearRose = config().scenarioYear > basic.year;
-        if (yearRose) basic.year = config().scenarioYear;
+        const bool yearRose = reachYear(app.playerData.basic, config().scenarioYear);
         if (reward.any()) countTowardsRating();
         if (yearRose || reward.any()) calls_.emplace_back([this] { app.skyHelper.updateUser(waiting<api::Done>()); });
         if (reward.any()) calls_.emplace_back([this, reward, oldStars] { setGameRound(reward, oldStars); });

@@ -39,13 +39,6 @@ constexpr double kLockTextWidth = 100;
 constexpr double kBarsWidth = 190;
 constexpr const char* kBullet = " \u25AA ";
 
-void recordStars(GameEventNode& node, const std::string& map, const ProgressList& results) {
-    node.stars.clear();
-    for (const ScenarioProgress& result : results) {
-        if (result.user_map == map) node.stars[result.user_nation] = result.user_stars;
-    }
-}
-
 class ViewConquest : public Screen<> {
 public:
     using Screen::Screen;
@@ -100,7 +93,7 @@ private:
         dialogLayer_ = view().newGroup();
         bars_ = UI::showPremiumBar(
             app, view(), {PlayerCurrency::coins, UI::PremiumTyp("conquerEvent_bar", PlayerCurrency::conquerCoins)});
-        if (app.takeHint("viewConquest_1")) showHint();
+        UI::showHintOnce(app, "viewConquest_1", "game_hint_7");
     }
 
     void showButtons(const Rect& area) {
@@ -141,7 +134,7 @@ private:
         GameEventTable* table = found == data_.eventTable.end() ? nullptr : &found->second;
         CardLock lock{.needsMap = true};
         if (table != nullptr && !table->node.empty()) {
-            recordStars(table->node.front(), card.map, data_.result);
+            recordCardStars(*table, card.map, data_.result);
             lock = conquestCardLock(*table, data_.result);
         }
         if (table != nullptr && !table->node.empty() && (lock.open() || allOpen())) {
@@ -165,9 +158,9 @@ private:
         };
         const std::string mission = loca(card.mission);
         if (lock.needsMap) explain(loca("info_text_conquest_1", mission), std::string("lockMap_") + card.map);
-        if (lock.needsStars && table != nullptr) {
-            const int minimum = table->node.front().mapMinimumStars.value_or(0);
-            explain(loca("reachStar_1", std::to_string(minimum), mission), std::string("lockStars_") + card.map);
+        if (lock.needsStars) {
+            explain(loca("reachStar_1", std::to_string(lock.minimumStars), mission),
+                    std::string("lockStars_") + card.map);
         }
     }
 

@@ -134,11 +134,6 @@ protected:
         if (pins_.empty()) block();
     }
 
-    void showHintOnce(const char* flag, const char* key) {
-        const std::string* hint = loca.table().find(key);
-        if (hint != nullptr && app.takeHint(flag)) UI::showHint(app, *hint);
-    }
-
     /// His picture and name above all, until a tap.
     void celebrate(const GeneralRecord& general, const char* header) {
         UI::showSuccessEffect(app, view(),
@@ -205,14 +200,12 @@ private:
         if (added != AddAttributes{} && train.active()) {
             train.deactivate();
             after(kTrainingPause, [this, train, generalId] {
-                const GeneralRecord* trained = app.playerData.general(generalId);
-                if (train.exists() && trained != nullptr && canBeTrained(*trained) &&
-                    app.playerData.basic.canAfford(trainingPrice(*trained))) {
+                if (train.exists() && checkImprovement(app.playerData, generalId, GeneralImprovement::training)) {
                     train.activate();
                 }
             });
         }
-        showHintOnce("viewHeadquarter_1", "game_hint_1");
+        UI::showHintOnce(app, "viewHeadquarter_1", "game_hint_1");
     }
 
     UI::Button drawButton(const GeneralRecord& general, int generalId, GeneralPurchase art, Point at) {
@@ -229,14 +222,10 @@ private:
         const GeneralRecord* general = app.playerData.general(generalId);
         if (general == nullptr) return;
         const bool promotes = art == GeneralPurchase::addLevel;
-        const Price price = promotes ? promotionPrice(*general) : trainingPrice(*general);
-        const bool allowed = promotes ? canBePromoted(*general) : canBeTrained(*general);
-        if (!allowed || !app.playerData.basic.canAfford(price)) return;
+        const auto improvement = promotes ? GeneralImprovement::promotion : GeneralImprovement::training;
+        if (!checkImprovement(app.playerData, generalId, improvement)) return;
 
-        const std::string line = promotes ? fmt::format("Increase general level from: {} to {} - for :{}",
-                                                        general->level, general->level + 1, general->name)
-                                          : fmt::format("Increase general rank: {} current stars amount: {}",
-                                                        general->name, checkMilitaryRank(*general));
+        const std::string line = generalHelper::improvementLine(*general, art);
         const int oldCoins = app.playerData.basic.coins;
         const auto onAnswer = [this, generalId, promotes, line, oldCoins](const api::GeneralAnswer& answer) {
             const int newCoins = app.playerData.basic.coins;
@@ -264,7 +253,7 @@ private:
     void create() override {
         GeneralScreen::create();
         loadGeneralList();
-        showHintOnce("viewGeneral_1", "game_hint_2");
+        UI::showHintOnce(app, "viewGeneral_1", "game_hint_2");
     }
 
     void loadGeneralList() {
@@ -288,9 +277,8 @@ private:
     }
 
     void hireGeneral(GeneralId catalogueId) {
-        const GeneralRecord& general = app.playerData.npcGeneral.at(catalogueId);
-        const int price = calculateGeneralCost(general);
-        if (app.playerData.basic.coins < price || !contains(offer_, catalogueId)) return;
+        if (!checkHire(app.playerData, app.playerData.npcGeneral, catalogueId)) return;
+        const int price = calculateGeneralCost(app.playerData.npcGeneral.at(catalogueId));
         const int oldCoins = app.playerData.basic.coins;
         const auto onAnswer = [this, oldCoins, price](const GeneralRecord& hired) {
             app.skyHelper.insertTransaction({.art = "Hire general: " + hired.name,
@@ -344,14 +332,13 @@ private:
             button.onTap = [this, generalId] { graduateGeneral(generalId); };
         }
         UI::createPremiumButton(app, detail_, button);
-        showHintOnce("viewAcademy_1", "game_hint_3");
+        UI::showHintOnce(app, "viewAcademy_1", "game_hint_3");
     }
 
     void graduateGeneral(int generalId) {
         const GeneralRecord* general = app.playerData.general(generalId);
-        if (general == nullptr || !canGraduate(*general)) return;
+        if (general == nullptr || !checkImprovement(app.playerData, generalId, GeneralImprovement::graduation)) return;
         const Price price = graduationPrice(*general);
-        if (!app.playerData.basic.canAfford(price)) return;
         const std::string line =
             fmt::format("Increase general edition: {} current edition: {}", general->name, general->edition);
         const int oldCoins = app.playerData.basic.coins;

@@ -126,8 +126,7 @@ private:
                                      .fontSize = 9,
                                      .name = "noResults"});
         }
-        const std::string* hint = loca.table().find("game_hint_5");
-        if (hint != nullptr && app.takeHint("viewHighscore_1")) UI::showHint(app, *hint);
+        UI::showHintOnce(app, "viewHighscore_1", "game_hint_5");
     }
 
     void addRow(const Group& list, const api::HighscoreRow& result) const {

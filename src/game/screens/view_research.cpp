@@ -251,8 +251,7 @@ private:
         unitHelper::unitAttributes(
             app, panel,
             {.artId = type.artId, .at = {box.left + kBoxPicture + 12, box.top + kBoxBand + 4}, .oldartId = oldartId});
-        const std::string* hint = loca.table().find("game_hint_4");
-        if (hint != nullptr && app.takeHint("viewResearch_1")) UI::showHint(app, *hint);
+        UI::showHintOnce(app, "viewResearch_1", "game_hint_4");
 
         const Point buttonAt{box.center().x, box.bottom - kBoxButton.height / 2 - 4};
         const bool open = !tooNew && level <= 0;
@@ -264,7 +263,7 @@ private:
             researchButton(panel, type, "research_new_key", buttonAt, locked);
             return true;
         }
-        if (level >= 1 && level < kHighestResearchLevel) trainingButton(panel, type, buttonAt);
+        if (checkUnitTraining(basic, specs(), type.artId)) trainingButton(panel, type, buttonAt);
         return false;
     }
 

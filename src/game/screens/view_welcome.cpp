@@ -193,7 +193,7 @@ private:
                            {.title = loca("menu_conquest_button_key"),
                             .tileImage = "BA",
                             .at = kConquestTile,
-                            .unlockMap = "spain_3",
+                            .unlockMap = std::string(kConquestOpener),
                             .unlockCampaign = "scenario_0",
                             .onTap = entering(viewConquest)});
         UI::createGameTile(
@@ -201,7 +201,7 @@ private:
             {.title = loca("menu_vs_mode_key") + " ( " + showSeperator(app.playerData.versusScore) + " )",
              .tileImage = "VS",
              .at = kVersusTile,
-             .unlockMap = "polen_4",
+             .unlockMap = std::string(kVersusOpener),
              .unlockCampaign = "scenario_1",
              .onTap = entering(viewVersus)});
     }

@@ -208,4 +208,9 @@ void UI::showHint(App& app, const std::string& text, const HintOptions& options)
                      .highlight = options.highlight});
 }
 
+void UI::showHintOnce(App& app, std::string_view flag, const std::string& key, const HintOptions& options) {
+    const std::string* hint = app.loca.table().find(key);
+    if (hint != nullptr && app.takeHint(flag)) showHint(app, *hint, options);
+}
+
 }  // namespace tarkon

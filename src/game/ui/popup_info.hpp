@@ -35,5 +35,9 @@ struct HintOptions {
 /// The adviser explains a menu screen.
 void showHint(App& app, const std::string& text, const HintOptions& options = {});
 
+/// Shows the text of `key` the first time that the hint `flag` is asked for on this device. A language that lacks the
+/// text leaves the hint for later.
+void showHintOnce(App& app, std::string_view flag, const std::string& key, const HintOptions& options = {});
+
 }  // namespace UI
 }  // namespace tarkon

@@ -80,15 +80,21 @@ std::string showUnitName(const App& app, ArtId artId, const UnitNameOptions& opt
     const UnitSpec& type = app.catalogue.unitSpecs.at(artId);
     const int year = roundDown(type.year);
     const std::string fullYear = options.showYear ? fmt::format(" [{}]", year) : "";
+    const std::string shortYear = fmt::format(" '{:02}", year % 100);
+    const auto withYear = [&](const std::string& name) {
+        return options.shortYear && !name.ends_with(shortYear) ? name + shortYear : name;
+    };
 
     const auto nation = app.catalogue.nation.find(options.owner);
     const std::string nationName = nation == app.catalogue.nation.end() ? "" : nation->second.name;
     for (const std::string_view army : {std::string_view(nationName), wordOf(options.faction)}) {
-        if (const std::string* own = texts.find(fmt::format("unit_name.{}.{}", army, artId))) return *own + fullYear;
+        if (const std::string* own = texts.find(fmt::format("unit_name.{}.{}", army, artId))) {
+            return withYear(*own + fullYear);
+        }
     }
     std::string name = texts(fmt::format("unit_name.{}", artId));
-    if (type.showShortName) return name;
-    return name + (options.showYear ? fullYear : fmt::format(" '{:02}", year % 100));
+    if (type.showShortName) return withYear(name);
+    return withYear(name + (options.showYear ? fullYear : shortYear));
 }
 
 std::string showUnitName(const App& app, const Battle& battle, ArtId artId, NationId owner) {

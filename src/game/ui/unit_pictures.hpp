@@ -36,7 +36,8 @@ Image displayUnitPic(const Catalogue& catalogue, const Group& container, const U
 struct UnitNameOptions {
     Alliance faction = Alliance::axis;  ///< In a battle, the owner's `alliance`.
     NationId owner = kPlayerNation;
-    bool showYear = false;  ///< "[1939]" after the name.
+    bool showYear = false;   ///< "[1939]" after the name.
+    bool shortYear = false;  ///< " '39" after any name, also after one of the nation's own or a short one.
 };
 
 /// The name that the owner's nation has for the type, else its faction's, else the common one with its year.

@@ -55,6 +55,11 @@ bool isUpgradable(BuildingId id) {
     return row != nullptr && id <= row->lastUpgradable;
 }
 
+std::optional<BuildingId> nextLevelOf(BuildingId id) {
+    if (!isUpgradable(id)) return std::nullopt;
+    return id + 1;
+}
+
 void settleHitPoints(FieldBuilding& building) {
     const auto maxHp = maxHpOf(building.id);
     if (!maxHp) return;
@@ -81,7 +86,8 @@ bool upgradeBuilding(Battle& battle, Cell cell, bool showTransition) {
     battle.nation(field.owner).stock -= battle.buildingType(building).cost;
 
     building.hp = building.hp.value_or(0) + rowOf(building.id)->hpPerLevel;
-    building.maxHp = maxHpOf(++building.id);
+    building.id = *nextLevelOf(building.id);
+    building.maxHp = maxHpOf(building.id);
     building.specialPic.reset();
     if (showTransition) {
         battle.play(cue::Hammer{cell});

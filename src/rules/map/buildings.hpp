@@ -19,6 +19,9 @@ std::optional<int> maxHpOf(BuildingId id);
 
 [[nodiscard]] bool isUpgradable(BuildingId id);
 
+/// The building that an upgrade makes of this one; none for one that cannot rise.
+[[nodiscard]] std::optional<BuildingId> nextLevelOf(BuildingId id);
+
 /// Sets the hit points of a building that is put on the map. One that has stored hit points keeps them.
 void settleHitPoints(FieldBuilding& building);
 

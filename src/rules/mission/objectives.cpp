@@ -14,6 +14,11 @@ int percentage(int part, int whole) {
     return whole > 0 ? roundNearest(static_cast<double>(part) / whole * kComplete) : 0;
 }
 
+/// A listed site counts as destroyed once it is damaged.
+bool isDestroyedSpot(const HexField& field) {
+    return field.building.hp && !field.building.intact();
+}
+
 /// The listed units that exist, by what has become of them.
 struct Roll {
     int all = 0;
@@ -184,8 +189,7 @@ private:
     }
 
     void destroySpot() {
-        const int destroyed = objective_.destroyedSpots =
-            countSpots([](const HexField& field) { return field.building.hp && !field.building.intact(); });
+        const int destroyed = objective_.destroyedSpots = countSpots(isDestroyedSpot);
         byLastTurn(destroyed == objective_.spotsAmount, percentage(destroyed, objective_.spotsAmount));
     }
 
@@ -240,6 +244,24 @@ void dropOtherNations(std::vector<MissionObjective>& objectives, NationId played
 }
 
 }  // namespace
+
+TargetFate fateOf(const UnitRecord& unit, ObjectiveTyp typ) {
+    if (unit.alive()) return TargetFate::open;
+    const bool dead = unit.status.state == UnitState::dead;
+    switch (typ) {
+        case ObjectiveTyp::destroy_unit:
+        case ObjectiveTyp::destroy_convoy: return dead ? TargetFate::success : TargetFate::fail;
+        case ObjectiveTyp::secure_convoy: return dead ? TargetFate::fail : TargetFate::success;
+        case ObjectiveTyp::secure_unit: return dead ? TargetFate::fail : TargetFate::open;
+        default: return TargetFate::gone;
+    }
+}
+
+TargetFate fateOf(const Battle& battle, const HexField& field, ObjectiveTyp typ) {
+    if (typ == ObjectiveTyp::destroy_spot) return isDestroyedSpot(field) ? TargetFate::success : TargetFate::open;
+    if (!battle.isAlly(battle.player(), field.owner)) return TargetFate::open;
+    return typ == ObjectiveTyp::hold_spot_time ? TargetFate::holding : TargetFate::success;
+}
 
 int lastTurn(const Battle& battle) {
     return battle.data.victoryCondition.at(battle.player()).front();

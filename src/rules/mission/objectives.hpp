@@ -20,6 +20,20 @@ const std::vector<MissionObjective>& checkMissionConditionAdvanced(Battle& battl
 /// Of evaluated objectives: none is broken.
 [[nodiscard]] bool missionIsWon(const std::vector<MissionObjective>& objectives);
 
+/// What has become of one target of an objective, as its card tells it.
+enum class TargetFate {
+    open,
+    gone,  ///< Settled, but not for better or worse by itself.
+    success,
+    fail,
+    holding,
+};
+
+/// Of a unit that the objective lists.
+TargetFate fateOf(const UnitRecord& unit, ObjectiveTyp typ);
+/// Of a cell that the objective lists, for the played nation.
+TargetFate fateOf(const Battle& battle, const HexField& field, ObjectiveTyp typ);
+
 /// What sinking the unit counts towards a tonnage objective.
 int tonnageOf(const Battle& battle, const UnitRecord& unit);
 

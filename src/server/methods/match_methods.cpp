@@ -1,3 +1,4 @@
+#include "profile/versus_army.hpp"
 #include "server/ladder.hpp"
 #include "server/methods/methods.hpp"
 #include "server/opponents.hpp"
@@ -60,7 +61,7 @@ Reply<api::MatchAnswer> serve(const Call& call, const api::GetVersusMatch& /*req
         if (open && !hasExpired(*open, call.now)) {
             return api::MatchAnswer{.match_id = open->id, .data = open->opponent, .load = true};
         }
-        if (player.versusEnergy < kVersusBattleEnergy) return refuse(api::status::kRefused, "Not enough energy");
+        if (!canEnterMatch(player, false)) return refuse(api::status::kRefused, "Not enough energy");
 
         if (open) closeAsLost(call, player, *open);
         player.versusEnergy -= kVersusBattleEnergy;

@@ -39,7 +39,8 @@ private:
         const BuildingType& type = battle().buildingType(building);
         drawPrice(type.cost);
         drawButton();
-        drawIncome(type, isUpgradable(type.id) ? &battle().catalogue.ressources.at(type.id + 1) : nullptr);
+        const std::optional<BuildingId> next = nextLevelOf(type.id);
+        drawIncome(type, next ? &battle().catalogue.ressources.at(*next) : nullptr);
     }
 
     void drawPrice(Stock price) {

@@ -120,7 +120,8 @@ private:
 
     void drawOpen(const GameEventNode& node, const NodeFigure& figure) {
         if (!node.map.empty()) {
-            if (node.year > app_.playerData.basic.year) return figure.showLabel(fmt::format("{:.2f}", *node.year));
+            if (!hasReachedYear(app_.playerData.basic, node))
+                return figure.showLabel(fmt::format("{:.2f}", *node.year));
             figure.enlarge();
             listen(node, figure, mapTexts);
         } else if (node.rewardModi) {

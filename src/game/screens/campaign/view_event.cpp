@@ -103,10 +103,7 @@ private:
     }
 
     void showCampaignHint(const std::string& eventName) {
-        const std::string* hint = loca.table().find("game_hint_" + eventName);
-        if (hint != nullptr && app.takeHint("viewEvent_" + eventName)) {
-            UI::showHint(app, *hint, {.backgroundShadowAlpha = 0.5});
-        }
+        UI::showHintOnce(app, "viewEvent_" + eventName, "game_hint_" + eventName, {.backgroundShadowAlpha = 0.5});
     }
 
     UI::PremiumBars bars_;

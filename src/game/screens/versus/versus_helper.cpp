@@ -1,7 +1,6 @@
 #include "game/screens/versus/versus_helper.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/ui/buttons.hpp"
 #include "game/ui/cost_button.hpp"
@@ -23,6 +22,7 @@ constexpr const char* kRankSheet = "assets/sprite/general_rank_axis.png";
 constexpr const char* kLock = "assets/icons/icon_lock.png";
 constexpr const char* kSlotBox = "slotBox";
 constexpr int kEmptyPortrait = 120;
+constexpr UI::UnitNameOptions kSlotName{.owner = kPlayerNation, .shortYear = true};  ///< "Panzer I '35"
 
 constexpr double kBandHeight = 75;
 constexpr double kLabelWidth = 58;
@@ -33,15 +33,6 @@ constexpr Size kUnitBox{470, 270};
 constexpr double kCardStep = 140;
 constexpr Size kGeneralBox{400, 140};
 constexpr double kPinStep = 85;
-
-/// "Panzer I '35"
-std::string nameWithYear(App& app, ArtId artId) {
-    const auto spec = app.catalogue.unitSpecs.find(artId);
-    if (spec == app.catalogue.unitSpecs.end()) return "";
-    const std::string name = UI::showUnitName(app, artId, {.owner = kPlayerNation});
-    const std::string year = fmt::format("'{:02}", static_cast<int>(std::floor(spec->second.year)) % 100);
-    return name.ends_with(year) ? name : name + " " + year;
-}
 
 /// The group's slots as the profile holds them now.
 const std::vector<VersusSlot>& slotsOf(const App& app, SlotGroup group) {
@@ -106,7 +97,7 @@ private:
         const Group& layer = box_.layer;
         Row row = nextRow();
         showUnitRing(app_, layer, {.at = row.picture, .unitId = slot.unit, .showName = false});
-        if (app_.catalogue.unitSpecs.contains(slot.unit)) caption(row, nameWithYear(app_, slot.unit));
+        if (app_.catalogue.unitSpecs.contains(slot.unit)) caption(row, UI::showUnitName(app_, slot.unit, kSlotName));
         button(
             row, "versus_unit_change", 0,
             [&scene = scene_, box = box_.dialog, data = data_, onChanged = onChanged_] {
@@ -211,7 +202,7 @@ Group showUnitRing(App& app, const Group& container, const RingOptions& options)
                            .size = Size{10, 14}});
         }
         if (options.showName) {
-            UI::createLabel(ring, {.text = nameWithYear(app, options.unitId),
+            UI::createLabel(ring, {.text = UI::showUnitName(app, options.unitId, kSlotName),
                                    .at = {0, options.size / 2 + 11},
                                    .width = kRingStep - 4,
                                    .fontSize = theme::kSmallSize,
@@ -291,7 +282,7 @@ void showUnitGroup(GameScene& scene, const Group& container, const GroupOptions&
                           [&scene, data, onChanged = options.onChanged] { showSlotDetails(scene, data, onChanged); });
     }
     const Point last = ringAt(slots.size());
-    if (std::cmp_less(slots.size(), app.playerData.slotVersusMax)) {
+    if (hasRoomForSlot(app.playerData, options.slotGroup)) {
         const SlotData data{.id = static_cast<int>(slots.size() + 1), .slotGroup = options.slotGroup};
         const Group ring = showUnitRing(app, band, {.at = last, .onTap = [&scene, data, onChanged = options.onChanged] {
                                                         showSlotDetails(scene, data, onChanged);
@@ -332,7 +323,7 @@ void showUnitSelection(GameScene& scene, const Group& box, const SlotData& slotD
     const double middle = inner.left + kCurrentWidth / 2;
     if (app.catalogue.unitSpecs.contains(slot.unit)) {
         UI::displayUnitPic(app.catalogue, layer, {.artId = slot.unit, .at = {middle, inner.top + 26}, .size = 48});
-        UI::createLabel(layer, {.text = nameWithYear(app, slot.unit),
+        UI::createLabel(layer, {.text = UI::showUnitName(app, slot.unit, kSlotName),
                                 .at = {middle, inner.top + 58},
                                 .width = kCurrentWidth,
                                 .fontSize = theme::kBodySize});

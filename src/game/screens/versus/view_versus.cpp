@@ -10,6 +10,7 @@
 #include "game/ui/currency_bar.hpp"
 #include "game/ui/dialog.hpp"
 #include "game/ui/popup_info.hpp"
+#include "profile/versus_army.hpp"
 
 namespace tarkon {
 namespace {
@@ -94,7 +95,7 @@ private:
 
     /// The server takes the energy of a new match when it answers; a match that is open costs none.
     void startBattle() {
-        if (app.playerData.versusEnergy < kVersusBattleEnergy && !openMatch_) return;
+        if (!canEnterMatch(app.playerData, openMatch_)) return;
         countdown_.cancel();
         PlayerBasic& basic = app.playerData.basic;
         basic.activeMap = fmt::format("versusEvent_{}", app.random.between(1, kVersusMaps));
@@ -124,9 +125,7 @@ private:
         takeHint();
     }
 
-    void takeHint() {
-        if (loca.table().find("game_hint_5") != nullptr && app.takeHint("viewVersus_1")) showVersusHint();
-    }
+    void takeHint() { UI::showHintOnce(app, "viewVersus_1", "game_hint_5"); }
 
     /// Counts down from what the server says is left, on the device's clock only for the time since its answer.
     void startCountdown(std::int64_t secondsLeft) {
