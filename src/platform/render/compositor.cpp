@@ -77,13 +77,17 @@ Quad mixed(Quad from, Quad to, Words share) {
                 ((greenAndAlpha(from) * rest + greenAndAlpha(to) * share) & 0xFF00));
 }
 
+// Folded within the vector, since taking its halves apart would go through memory.
 bool allZero(Quad quad) {
-    return (Halves(quad)[0] | Halves(quad)[1]) == 0;
+    quad |= __builtin_shufflevector(quad, quad, 2, 3, 0, 1);
+    quad |= __builtin_shufflevector(quad, quad, 1, 0, 3, 2);
+    return quad[0] == 0;
 }
 
 bool allOpaque(Quad quad) {
-    constexpr std::uint64_t kAlphas = 0xFF000000FF000000;
-    return (Halves(quad)[0] & Halves(quad)[1] & kAlphas) == kAlphas;
+    quad &= __builtin_shufflevector(quad, quad, 2, 3, 0, 1);
+    quad &= __builtin_shufflevector(quad, quad, 1, 0, 3, 2);
+    return quad[0] >= kOpaqueBlack;
 }
 
 /// Replaces each target pixel under a visible source pixel by `combine(source, target)`.
@@ -143,6 +147,26 @@ public:
 
     void clear(Pixel color, const PixelRect& area) const {
         for (int y = area.top; y < area.bottom; ++y) std::fill_n(canvas_.at(area.left, y), area.width(), color);
+    }
+
+    /// Clears what the opaque blits at the start of `blits` leave uncovered of `band`. A map drawn in chunks, none of
+    /// which spans a band, would otherwise be cleared and then painted over in every frame.
+    template <class Iterator>
+    void clearAround(Iterator blits, Iterator end, Pixel color, const PixelRect& band) {
+        covers_.clear();
+        for (; blits != end && replacesTarget(*blits); ++blits) {
+            if (const PixelRect area = blits->area.intersection(band); !area.empty()) covers_.push_back(area);
+        }
+        std::ranges::sort(covers_, {}, &PixelRect::left);
+        for (int y = band.top; y < band.bottom; ++y) {
+            int x = band.left;
+            for (const PixelRect& cover : covers_) {
+                if (cover.top > y || cover.bottom <= y || cover.right <= x) continue;
+                if (cover.left > x) std::fill_n(canvas_.at(x, y), cover.left - x, color);
+                x = cover.right;
+            }
+            if (x < band.right) std::fill_n(canvas_.at(x, y), band.right - x, color);
+        }
     }
 
 private:
@@ -256,6 +280,7 @@ private:
     std::vector<Pixel> line_;
     std::vector<int> columns_;
     std::vector<Pixel> shares_;
+    std::vector<PixelRect> covers_;
 };
 
 /// Paints one band of the canvas: `background`, or the topmost blit that covers it all, and what lies above.
@@ -265,7 +290,7 @@ void compositeBand(Compositor& compositor, const DrawList& blits, const Canvas& 
     const auto cover = std::find_if(blits.rbegin(), blits.rend(), [&](const Blit& blit) {
         return blit.area.intersection(band) == band && replacesTarget(blit);
     });
-    if (cover == blits.rend()) compositor.clear(background, band);
+    if (cover == blits.rend()) compositor.clearAround(blits.begin(), blits.end(), background, band);
     for (auto blit = cover == blits.rend() ? blits.begin() : cover.base() - 1; blit != blits.end(); ++blit) {
         const PixelRect area = blit->area.intersection(band);
         if (!area.empty()) compositor.draw(*blit, area);
