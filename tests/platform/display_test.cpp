@@ -209,6 +209,17 @@ TEST_F(Drawing, LetterboxesTheContentArea) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Drawing, ClearsWhatOverlappingOpaqueTilesLeaveOpen) {
+    layer.newRect({.at = {50, 50}, .size = {100, 100}, .fill = {1, 0, 0}});
+    layer.newRect({.at = {110, 80}, .size = {60, 60}, .fill = {0, 1, 0}});
+    layer.newRect({.at = {200, 50}, .size = {40, 100}, .fill = {0, 0, 1}});
+    const Screenshot shot = stage.capture();
+    const std::pair<Point, std::uint32_t> cases[] = {{{10, 10}, kRed},   {{90, 60}, kGreen}, {{110, 105}, kGreen},
+                                                     {{160, 60}, kDark}, {{50, 105}, kDark}, {{200, 90}, kBlue},
+                                                     {{230, 50}, kDark}, {{130, 20}, kDark}};
+    for (const auto& [at, color] : cases) EXPECT_EQ(pixelAt(shot, at), color) << at.x << ", " << at.y;
+}
+
 TEST_F(Drawing, GoesOnWithoutAPictureThatIsMissingDamagedOrOutsideTheFolder) {
     const std::string outside = "../" + files::Path(pictures.folder()).filename().string() + "/disc.png";
     ASSERT_TRUE(files::write(pictures.folder() + "/dot@2x.png", "no picture"));

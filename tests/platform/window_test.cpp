@@ -87,6 +87,9 @@ TEST_F(Windows, ComeToRestOnTheExactPictureAfterMovingAndZooming) {
         window->present(stage);
         stage.advance(40);
     }
+    // The chunks are painted afresh once the zoom has come to rest for a moment.
+    window->present(stage);
+    stage.advance(300);
     settle();
     const Screenshot shown = window->readPixels();
     layer.setCached(false);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/display/node.hpp"
+#include "platform/display/world.hpp"
 
 namespace tarkon::platform::detail {
 namespace {
@@ -11,6 +12,10 @@ constexpr int kChunkSide = 256;
 
 /// A chunk also holds this much of its neighbours, so that stretching shows no seam.
 constexpr int kApron = 1;
+
+/// A zoom goes on while the scale changes within this time. Until it has held that long, the chunks at hand are
+/// stretched, rather than ever new ones painted that the next step of the zoom would throw away.
+constexpr Millis kSettleTime = 250;
 
 /// Coarse chunks have this share of the resolution at which the group was first shown.
 constexpr double kCoarseness = 0.3;
@@ -77,8 +82,12 @@ void ChunkCache::invalidate(const Rect& area) {
 void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     const Point density = view.transform.stretch();
     const bool first = empty();
-    const bool scaleHolds = density == sharp_.density;
-    if (!scaleHolds) changeScale(group, density, painter.quality());
+    const Millis now = group.world().clock.now();
+    if (density != sharp_.density) {
+        changeScale(group, density, painter.quality());
+        scaledAt_ = now;
+    }
+    const bool scaleHolds = now - scaledAt_ >= kSettleTime;
     const Rect inView = view.transform.inverse()(view.clip.rect()).intersection(group.extent());
     const PixelRect places = sharp_.placesIn(inView);
     for (Level* level : {&sharp_, &stale_, &coarse_}) level->keepAround(inView);
@@ -88,6 +97,8 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
                (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance()));
     if (!settled_) {
         drawLevels(std::array{&sharp_, &stale_, &coarse_}, group, painter, view);
+        // The coarse chunks stand in wherever the others do not reach, so those that a pan will need are at hand.
+        coarse_.complete(group, withRing(coarse_.placesIn(inView)), Quality::ifTime, painter.allowance());
         return painter.askForFrame();
     }
     stale_ = {};

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "base/scheduler.hpp"
 #include "platform/display/painter.hpp"
 
 namespace tarkon::platform::detail {
@@ -11,8 +12,8 @@ namespace tarkon::platform::detail {
 class GroupNode;
 
 /// A cached group's look in and around the view, in square chunks. While the group's scale changes, the chunks at hand
-/// are stretched, and coarse ones fill what those do not reach. Once it holds, sharp chunks take their place, a few in
-/// each frame.
+/// are stretched, and coarse ones fill what those do not reach. Once it has held for a moment, sharp chunks take their
+/// place, a few in each frame.
 class ChunkCache {
 public:
     [[nodiscard]] bool empty() const { return sharp_.density == Point{}; }
@@ -45,6 +46,8 @@ private:
     /// The sharp chunks have once covered the view. From then on a missing one is painted at once, unless so many are
     /// missing, after a leap of the view, that the frame would be late.
     bool settled_ = false;
+    /// When the scale last changed, by the stage's clock.
+    Millis scaledAt_ = 0;
 };
 
 }  // namespace tarkon::platform::detail

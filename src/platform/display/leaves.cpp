@@ -29,9 +29,20 @@ Bitmap Leaf::paint(PixelSize size, Size used) const {
     if (masked()) {
         const Size own = paintedExtent().size();
         const Size shown{maskSize_.width * used.width / own.width, maskSize_.height * used.height / own.height};
-        applyMask(bitmap, world().pictures.paintWhole(*mask_, wholePixels(shown)));
+        applyMask(bitmap, *maskOf(wholePixels(shown)));
     }
     return bitmap;
+}
+
+SharedBitmap Leaf::maskOf(PixelSize size) const {
+    // Every building of a map shares its mask, at each size at which the map is shown.
+    const Look look = Look().add(mask_, std::string_view("mask"));
+    BitmapCache& bitmaps = world().bitmaps;
+    if (const BitmapCache::Entry* entry = bitmaps.nearest(look, size);
+        entry != nullptr && entry->bitmap->size == size) {
+        return entry->bitmap;
+    }
+    return bitmaps.add(look, world().pictures.paintWhole(*mask_, size), {1.0 * size.width, 1.0 * size.height}).bitmap;
 }
 
 bool Leaf::holdsSize(Size shown) {

@@ -33,6 +33,8 @@ protected:
     [[nodiscard]] virtual Bitmap paintOwn(PixelSize size, Size used) const = 0;
     [[nodiscard]] bool masked() const { return mask_ != nullptr; }
     [[nodiscard]] bool maskLets(Point at) const;
+    /// The mask, painted at that size.
+    [[nodiscard]] SharedBitmap maskOf(PixelSize size) const;
     [[nodiscard]] bool contains(Point at) const override { return box().contains(at) && maskLets(at); }
 
 private:

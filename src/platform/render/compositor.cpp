@@ -1,7 +1,12 @@
 #include "platform/render/compositor.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -72,13 +77,17 @@ Quad mixed(Quad from, Quad to, Words share) {
                 ((greenAndAlpha(from) * rest + greenAndAlpha(to) * share) & 0xFF00));
 }
 
+// Folded within the vector, since taking its halves apart would go through memory.
 bool allZero(Quad quad) {
-    return (Halves(quad)[0] | Halves(quad)[1]) == 0;
+    quad |= __builtin_shufflevector(quad, quad, 2, 3, 0, 1);
+    quad |= __builtin_shufflevector(quad, quad, 1, 0, 3, 2);
+    return quad[0] == 0;
 }
 
 bool allOpaque(Quad quad) {
-    constexpr std::uint64_t kAlphas = 0xFF000000FF000000;
-    return (Halves(quad)[0] & Halves(quad)[1] & kAlphas) == kAlphas;
+    quad &= __builtin_shufflevector(quad, quad, 2, 3, 0, 1);
+    quad &= __builtin_shufflevector(quad, quad, 1, 0, 3, 2);
+    return quad[0] >= kOpaqueBlack;
 }
 
 /// Replaces each target pixel under a visible source pixel by `combine(source, target)`.
@@ -138,6 +147,26 @@ public:
 
     void clear(Pixel color, const PixelRect& area) const {
         for (int y = area.top; y < area.bottom; ++y) std::fill_n(canvas_.at(area.left, y), area.width(), color);
+    }
+
+    /// Clears what the opaque blits at the start of `blits` leave uncovered of `band`. A map drawn in chunks, none of
+    /// which spans a band, would otherwise be cleared and then painted over in every frame.
+    template <class Iterator>
+    void clearAround(Iterator blits, Iterator end, Pixel color, const PixelRect& band) {
+        covers_.clear();
+        for (; blits != end && replacesTarget(*blits); ++blits) {
+            if (const PixelRect area = blits->area.intersection(band); !area.empty()) covers_.push_back(area);
+        }
+        std::ranges::sort(covers_, {}, &PixelRect::left);
+        for (int y = band.top; y < band.bottom; ++y) {
+            int x = band.left;
+            for (const PixelRect& cover : covers_) {
+                if (cover.top > y || cover.bottom <= y || cover.right <= x) continue;
+                if (cover.left > x) std::fill_n(canvas_.at(x, y), cover.left - x, color);
+                x = cover.right;
+            }
+            if (x < band.right) std::fill_n(canvas_.at(x, y), band.right - x, color);
+        }
     }
 
 private:
@@ -251,26 +280,104 @@ private:
     std::vector<Pixel> line_;
     std::vector<int> columns_;
     std::vector<Pixel> shares_;
+    std::vector<PixelRect> covers_;
 };
 
-/// Every `stride`th band from band `first` on, so that threads that share a canvas share its busy parts too.
-void compositeBands(const DrawList& blits, const Canvas& canvas, Pixel background, int first, int stride) {
-    Compositor compositor(canvas);
-    for (int top = canvas.area.top + first * kBandHeight; top < canvas.area.bottom; top += stride * kBandHeight) {
-        const PixelRect band{canvas.area.left, top, canvas.area.right, std::min(top + kBandHeight, canvas.area.bottom)};
-        const auto cover = std::find_if(blits.rbegin(), blits.rend(), [&](const Blit& blit) {
-            return blit.area.intersection(band) == band && replacesTarget(blit);
-        });
-        if (cover == blits.rend()) compositor.clear(background, band);
-        for (auto blit = cover == blits.rend() ? blits.begin() : cover.base() - 1; blit != blits.end(); ++blit) {
-            const PixelRect area = blit->area.intersection(band);
-            if (!area.empty()) compositor.draw(*blit, area);
-        }
+/// Paints one band of the canvas: `background`, or the topmost blit that covers it all, and what lies above.
+void compositeBand(Compositor& compositor, const DrawList& blits, const Canvas& canvas, Pixel background, int index) {
+    const int top = canvas.area.top + index * kBandHeight;
+    const PixelRect band{canvas.area.left, top, canvas.area.right, std::min(top + kBandHeight, canvas.area.bottom)};
+    const auto cover = std::find_if(blits.rbegin(), blits.rend(), [&](const Blit& blit) {
+        return blit.area.intersection(band) == band && replacesTarget(blit);
+    });
+    if (cover == blits.rend()) compositor.clearAround(blits.begin(), blits.end(), background, band);
+    for (auto blit = cover == blits.rend() ? blits.begin() : cover.base() - 1; blit != blits.end(); ++blit) {
+        const PixelRect area = blit->area.intersection(band);
+        if (!area.empty()) compositor.draw(*blit, area);
     }
 }
 
-int helpersAtHand() {
-    static const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers);
+/// A canvas whose bands go to whichever thread asks next, so that a helper that the system starts late costs nothing:
+/// the caller paints what no helper has taken.
+struct Job {
+    const DrawList* blits;
+    Canvas canvas;
+    Pixel background;
+    int bands;
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+
+    /// Paints bands until none is left.
+    void work() {
+        std::optional<Compositor> compositor;
+        for (int band = next.fetch_add(1); band < bands; band = next.fetch_add(1)) {
+            if (!compositor) compositor.emplace(canvas);
+            compositeBand(*compositor, *blits, canvas, background, band);
+            if (done.fetch_add(1) + 1 == bands) done.notify_all();
+        }
+    }
+
+    void waitUntilDone() {
+        for (int finished = done.load(); finished < bands; finished = done.load()) done.wait(finished);
+    }
+};
+
+/// Threads that wait for jobs as long as the program runs.
+class Helpers {
+public:
+    explicit Helpers(int count) {
+        try {
+            for (int each = 0; each < count; ++each)
+                threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
+        } catch (const std::system_error&) {
+            // Fewer helpers; with none, the caller paints alone.
+        }
+    }
+
+    ~Helpers() {
+        for (std::jthread& thread : threads_) thread.request_stop();
+        {
+            const std::scoped_lock lock(mutex_);
+            ++serial_;
+        }
+        wake_.notify_all();
+    }
+
+    [[nodiscard]] bool any() const { return !threads_.empty(); }
+
+    void offer(const std::shared_ptr<Job>& job) {
+        {
+            const std::scoped_lock lock(mutex_);
+            job_ = job;
+            ++serial_;
+        }
+        wake_.notify_all();
+    }
+
+private:
+    void serve(const std::stop_token& stop) {
+        std::uint64_t seen = 0;
+        while (!stop.stop_requested()) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return serial_ != seen; });
+                seen = serial_;
+                job = job_;
+            }
+            if (job) job->work();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::shared_ptr<Job> job_;  ///< The latest; once all its bands are taken, a late helper finds nothing to do.
+    std::uint64_t serial_ = 0;
+    std::vector<std::jthread> threads_;
+};
+
+Helpers& helpers() {
+    static Helpers helpers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers));
     return helpers;
 }
 
@@ -278,21 +385,14 @@ int helpersAtHand() {
 
 void composite(const DrawList& blits, const Canvas& canvas, Pixel background) {
     if (canvas.area.empty()) return;
+    const int bands = (canvas.area.height() + kBandHeight - 1) / kBandHeight;
+    const auto job = std::make_shared<Job>(&blits, canvas, background, bands);
     const std::int64_t pixels = std::int64_t{canvas.area.width()} * canvas.area.height();
-    const int helpers = pixels < kPixelsWorthSharing ? 0 : helpersAtHand();
-    const int stride = helpers + 1;
-    std::vector<std::jthread> threads;
-    threads.reserve(helpers);
-    int first = 1;
-    try {
-        for (; first <= helpers; ++first) {
-            threads.emplace_back([&, first] { compositeBands(blits, canvas, background, first, stride); });
-        }
-    } catch (const std::system_error&) {
-        // The bands of a helper that could not be started are painted here.
-    }
-    compositeBands(blits, canvas, background, 0, stride);
-    for (; first <= helpers; ++first) compositeBands(blits, canvas, background, first, stride);
+    const bool shared = pixels >= kPixelsWorthSharing && helpers().any();
+    if (shared) helpers().offer(job);
+    job->work();
+    // Only bands that a helper has begun are waited for.
+    job->waitUntilDone();
 }
 
 PixelRect difference(const DrawList& before, const DrawList& after) {

@@ -95,14 +95,18 @@ Picture::Variant& Pictures::variantFor(Picture& picture, PixelSize size) {
     const auto least = std::find_if(variants.begin(), variants.end() - 1, [&](const Picture::Variant& variant) {
         return variant.scale * kToleratedEnlargement >= needed;
     });
-    const auto atHand = std::find_if(least, variants.end(), [](const auto& variant) { return variant.frames.valid(); });
-    Picture::Variant& chosen = atHand != variants.end() ? *atHand : *least;
-    chosen.lastUse = ++uses_;
-    if (!chosen.frames.valid()) {
+    least->lastUse = ++uses_;
+    if (!least->frames.valid()) {
         dropLongUnused();
-        chosen.frames = std::async(std::launch::async, PackedFrames::read, chosen.file, picture.columns, picture.rows);
+        least->frames = std::async(std::launch::async, PackedFrames::read, least->file, picture.columns, picture.rows);
     }
-    return chosen;
+    if (isRead(*least)) return *least;
+    // Scaling down from a far larger variant would cost every later painting several times over, so that one only
+    // stands in while the suitable one is read.
+    const auto atHand = std::find_if(least + 1, variants.end(), isRead);
+    if (atHand == variants.end()) return *least;
+    atHand->lastUse = uses_;
+    return *atHand;
 }
 
 void Pictures::request(Picture& picture, PixelSize size) {

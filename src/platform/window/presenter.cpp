@@ -27,6 +27,10 @@ public:
     explicit SoftwarePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     void draw(const DrawList& blits, PixelSize size, const PixelRect& changed) override {
+        if (SDL_Surface* surface = windowPixels(size)) {
+            paintWindow(surface, blits, changed);
+            return;
+        }
         update(blits, size, changed);
         SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
     }
@@ -39,6 +43,11 @@ public:
             draw(blits, size, changed);
             return SDL_RenderPresent(renderer_);
         }
+        if (SDL_Surface* surface = windowPixels(size)) {
+            const SDL_Rect area = toSdl(paintWindow(surface, blits, changed));
+            if (area.w > 0 && area.h > 0) SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), &area, 1);
+            return;
+        }
         const SDL_Rect area = toSdl(update(blits, size, changed));
         SDL_RenderCopy(renderer_, frame_.get(), &area, &area);
         SDL_RenderFlush(renderer_);
@@ -46,9 +55,44 @@ public:
     }
 
 private:
+    /// The window's own pixels, when the software renderer draws there and they are laid out as ours: then the frame
+    /// is composited in place, which spares a copy of the whole screen in every frame.
+    [[nodiscard]] SDL_Surface* windowPixels(PixelSize size) const {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        if ((info.flags & SDL_RENDERER_SOFTWARE) == 0) return nullptr;
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+        if (surface == nullptr || surface->w != size.width || surface->h != size.height) return nullptr;
+        const Uint32 format = surface->format->format;
+        const bool ours = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+        return ours && surface->pitch % static_cast<int>(sizeof(Pixel)) == 0 ? surface : nullptr;
+    }
+
+    /// Composites `changed` into the window, all of it when the window's pixels are new. Says what was painted.
+    PixelRect paintWindow(SDL_Surface* surface, const DrawList& blits, const PixelRect& changed) {
+        const PixelSize size{surface->w, surface->h};
+        PixelRect area = changed.intersection(PixelRect::of(size));
+        if (surface != painted_ || size != size_) area = PixelRect::of(size);
+        if (area.empty()) return area;
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+            log::error("Cannot draw: {}", SDL_GetError());
+            return {};
+        }
+        const std::ptrdiff_t stride = surface->pitch / static_cast<int>(sizeof(Pixel));
+        Pixel* topLeft = static_cast<Pixel*>(surface->pixels) + area.top * stride + area.left;
+        composite(blits, {topLeft, stride, area}, kOpaqueBlack);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        painted_ = surface;
+        size_ = size;
+        frame_.reset();
+        return area;
+    }
+
     /// Brings `frame_` up to date, and says where it has changed.
     PixelRect update(const DrawList& blits, PixelSize size, const PixelRect& changed) {
         PixelRect area = changed.intersection(PixelRect::of(size));
+        painted_ = nullptr;
         if (!frame_ || size != size_) {
             frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.width,
                                            size.height));
@@ -73,6 +117,7 @@ private:
     SDL_Renderer* renderer_;
     Texture frame_;
     PixelSize size_;
+    const SDL_Surface* painted_ = nullptr;  ///< The window's pixels, when they hold the last frame.
 };
 
 class AcceleratedPresenter : public Presenter {

@@ -31,11 +31,12 @@ Millis realTime() {
     return std::chrono::duration<Millis, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// Large bitmaps come and go on several threads. Left to itself, the allocator would keep the memory of each.
+/// Large bitmaps come and go on several threads. Left to itself, the allocator would keep the memory of each. The
+/// chunks of a map that is zoomed, a quarter of a MiB each, are among them.
 void returnLargeBlocksToSystem() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock / 4);
     mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlock);
 #endif
 }
