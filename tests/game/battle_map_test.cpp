@@ -299,9 +299,17 @@ TEST_F(Cameras, FollowOneFingerAndZoomAboutTwo) {
     EXPECT_NEAR(camera->offset().x, -300, 1e-6);
     const Point held = map->stagePointOf({14, 10});
     driver.pinch(held, 100, 120);
-    EXPECT_NEAR(camera->scale(), 1.2, 1e-6);
+    // Each step of the zoom is taken in thousandths.
+    EXPECT_NEAR(camera->scale(), 1.2, 0.005);
     EXPECT_NEAR(map->stagePointOf({14, 10}).x, held.x, 0.5);
     EXPECT_NEAR(map->stagePointOf({14, 10}).y, held.y, 0.5);
+
+    // Fingers that barely stir on the glass leave the map as it is.
+    const double scale = camera->scale();
+    const Point offset = camera->offset();
+    driver.pinch(held, 200, 200.08);
+    EXPECT_EQ(camera->scale(), scale);
+    EXPECT_EQ(camera->offset(), offset);
 
     // What is left of a gesture moves nothing.
     const Point before = camera->offset();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "base/numbers.hpp"
+
 namespace tarkon {
 namespace {
 
@@ -10,6 +12,8 @@ constexpr double kEdgeZone = 5;
 
 /// Fingers that all but touch would otherwise throw the scale far beyond its limits.
 constexpr double kLargestPinchStep = 1.25;
+/// A pinch's step is taken in thousandths, so that fingers that rest on the glass leave the scale alone.
+constexpr double kPinchSteps = 1000;
 
 struct ScrollKey {
     std::string_view arrow;
@@ -68,8 +72,9 @@ void MapInput::moveFinger(int finger, Point to) {
         spread += distance / prevDistance;
         ++counted;
     }
-    if (options_.pinches && counted > 0)
-        camera_.pinch(center, std::clamp(spread / counted, 1 / kLargestPinchStep, kLargestPinchStep));
+    if (!options_.pinches || counted == 0) return;
+    const double factor = roundNearest(spread / counted * kPinchSteps) / kPinchSteps;
+    camera_.pinch(center, std::clamp(factor, 1 / kLargestPinchStep, kLargestPinchStep));
 }
 
 std::vector<Direction> MapInput::edgesAt(Point at) const {

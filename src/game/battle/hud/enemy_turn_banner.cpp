@@ -16,9 +16,10 @@ constexpr Millis kSinkTime = 250;
 constexpr Millis kTextFade = 50;
 constexpr Millis kFlagFade = 60;
 
-constexpr Point kUnitAt{-90, kHeight / 2};
-constexpr Point kFlagAt{-50, kHeight / 2};
-constexpr Point kTextAt{-34, kHeight / 2};
+/// The acting unit stands left of the middle, with the nation's flag and name to its right.
+constexpr Point kUnitAt{-60, kHeight / 2};
+constexpr Point kFlagAt{-24, kHeight / 2};
+constexpr Point kTextAt{-8, kHeight / 2};
 
 }  // namespace
 
