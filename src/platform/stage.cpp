@@ -70,10 +70,6 @@ void Stage::closeKeyboard() {
     world_->input.giveKeyboardTo(nullptr);
 }
 
-bool Stage::hasPicture(std::string_view file) const {
-    return world_->pictures.has(file);
-}
-
 Size Stage::pictureSize(std::string_view file) const {
     return world_->pictures.find(file).frameSize;
 }

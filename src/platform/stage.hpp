@@ -70,7 +70,6 @@ public:
     /// Takes the keyboard from the text field that has it.
     void closeKeyboard();
 
-    [[nodiscard]] bool hasPicture(std::string_view file) const;
     /// The size of one frame of the plain file.
     [[nodiscard]] Size pictureSize(std::string_view file) const;
     /// Has a picture read in the background from the window's next frame on, for a frame of it shown at `size`. For a
