@@ -72,10 +72,11 @@ Scheduler::Task taskFor(const std::shared_ptr<Kind>& errand, Step step) {
 
 template <class Kind>
 std::shared_ptr<Kind> enlist(std::vector<std::shared_ptr<Kind>>& list, Clock* clock, std::shared_ptr<Node> node) {
-    auto errand = list.emplace_back(std::make_shared<Kind>());
-    errand->clock = clock;
-    errand->node = std::move(node);
-    return errand;
+    auto added = list.emplace_back(std::make_shared<Kind>());
+    Errand& errand = *added;
+    errand.clock = clock;
+    errand.node = std::move(node);
+    return added;
 }
 
 }  // namespace
@@ -97,7 +98,9 @@ void Clock::advance(Millis elapsed) {
         // A little more than a frame is still one frame.
         lastStep = frameAlarms_.empty() || end - start < 2 * frameInterval_;
         runUntil(lastStep ? end : start + frameInterval_);
-        for (std::size_t index = 0, count = frameAlarms_.size(); index < count; ++index) {
+        // By index: an alarm may add others, which wait for the next frame.
+        const std::size_t count = frameAlarms_.size();
+        for (std::size_t index = 0; index < count; ++index) {
             if (const auto alarm = frameAlarms_[index]; alarm->active()) alarm->perFrame(now() - start);
         }
     }
@@ -118,7 +121,9 @@ void Clock::runUntil(Millis time) {
 
 void Clock::updateTransitions(Millis time) {
     std::erase_if(running_, [](const auto& tween) { return !tween->active(); });
-    for (std::size_t index = 0, count = running_.size(); index < count; ++index) {
+    // By index: a tween's step may start others, which wait for the next update.
+    const std::size_t count = running_.size();
+    for (std::size_t index = 0; index < count; ++index) {
         if (const Tween& tween = *running_[index]; tween.active() && !tween.pausedAt) showAt(tween, time);
     }
 }
