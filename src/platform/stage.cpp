@@ -101,14 +101,6 @@ Scheduler& Stage::scheduler() const {
     return world_->clock.scheduler();
 }
 
-void Stage::pauseTransitions(std::string_view tag) {
-    for (const auto& tween : tagged(world_->clock, tag)) world_->clock.pause(*tween);
-}
-
-void Stage::resumeTransitions(std::string_view tag) {
-    for (const auto& tween : tagged(world_->clock, tag)) world_->clock.resume(tween);
-}
-
 void Stage::cancelTransitions(std::string_view tag) {
     for (const auto& tween : tagged(world_->clock, tag)) world_->clock.end(*tween);
 }

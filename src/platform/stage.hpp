@@ -87,8 +87,6 @@ public:
     [[nodiscard]] Millis now() const;
     /// The stage's clock, for code that knows no display. What is entered here does not end with a scene.
     [[nodiscard]] Scheduler& scheduler() const;
-    void pauseTransitions(std::string_view tag);
-    void resumeTransitions(std::string_view tag);
     void cancelTransitions(std::string_view tag);
 
     /// Ends the window's loop after the running event.

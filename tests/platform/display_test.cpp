@@ -72,16 +72,13 @@ TEST_F(Time, TransitionsTakeStartValuesWhenTheirDelayEndsHoweverTimeIsCut) {
     }
 }
 
-TEST_F(Time, TransitionsLoopPauseAndStopByTag) {
+TEST_F(Time, TransitionsLoopAndStopByTag) {
     const Group object = layer.newGroup();
     object.to({.time = 100, .x = 10, .easing = Easing::continuousLoop, .iterations = kForever, .tag = "pulse"});
     object.to({.time = 100, .delay = 1050, .y = 8, .tag = "pulse", .onComplete = note("complete")});
     stage.advance(1025);
     EXPECT_DOUBLE_EQ(object.x(), 5);
-    stage.pauseTransitions("pulse");
-    stage.advance(333);
     EXPECT_EQ(object.position(), Point(5, 0));
-    stage.resumeTransitions("pulse");
     stage.advance(50);
     stage.cancelTransitions("pulse");
     stage.advance(1000);

@@ -87,7 +87,7 @@ bool Errand::active() const {
 
 bool Clock::ticking() const {
     return std::ranges::any_of(frameAlarms_, &Alarm::active) ||
-           std::ranges::any_of(running_, [](const auto& tween) { return tween->active() && !tween->pausedAt; });
+           std::ranges::any_of(running_, [](const auto& tween) { return tween->active(); });
 }
 
 void Clock::advance(Millis elapsed) {
@@ -124,7 +124,7 @@ void Clock::updateTransitions(Millis time) {
     // By index: a tween's step may start others, which wait for the next update.
     const std::size_t count = running_.size();
     for (std::size_t index = 0; index < count; ++index) {
-        if (const Tween& tween = *running_[index]; tween.active() && !tween.pausedAt) showAt(tween, time);
+        if (const Tween& tween = *running_[index]; tween.active()) showAt(tween, time);
     }
 }
 
@@ -223,19 +223,6 @@ void Clock::begin(const std::shared_ptr<Tween>& tween) {
     schedule(tween);
 }
 
-void Clock::pause(Tween& tween) {
-    if (tween.pausedAt) return;
-    tween.pausedAt = now();
-    scheduler_.cancel(tween.ticket);
-}
-
-void Clock::resume(const std::shared_ptr<Tween>& tween) {
-    if (!tween->pausedAt) return;
-    tween->startsAt += now() - *tween->pausedAt;
-    tween->pausedAt.reset();
-    schedule(tween);
-}
-
 std::vector<std::shared_ptr<Tween>> Clock::transitions(const std::function<bool(const Tween&)>& wanted) const {
     std::vector<std::shared_ptr<Tween>> found;
     for (const auto& tween : tweens_) {
@@ -258,14 +245,6 @@ bool Transition::active() const {
 
 void Transition::cancel() const {
     if (const auto tween = ifActive(tween_)) tween->clock->end(*tween);
-}
-
-void Transition::pause() const {
-    if (const auto tween = ifActive(tween_)) tween->clock->pause(*tween);
-}
-
-void Transition::resume() const {
-    if (const auto tween = ifActive(tween_)) tween->clock->resume(tween);
 }
 
 bool Timer::active() const {
