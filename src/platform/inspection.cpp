@@ -87,6 +87,7 @@ Result<std::vector<bool>> drawnFrames(const std::string& file, int columns, int 
     const auto frames = detail::PackedFrames::read(file, columns, rows);
     if (!frames) return failure(frames);
     std::vector<bool> drawn;
+    drawn.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
     for (int index = 0; index < columns * rows; ++index) {
         drawn.push_back(
             std::ranges::any_of(frames->unpack(index).pixels, [](detail::Pixel pixel) { return pixel != 0; }));

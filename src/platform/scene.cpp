@@ -123,7 +123,6 @@ void SceneManager::leaveScreen() {
     const auto askedBefore = std::ssize(changes_);
     closeOverlay();
     if (screen_) {
-        previousName_ = screen_->name();
         screen_->hide(Phase::will);
         screen_->hide(Phase::did);
         retire(screen_);

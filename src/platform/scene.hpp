@@ -57,7 +57,6 @@ public:
     [[nodiscard]] auto guard(Callback callback) const {
         return lifetime_.guard(std::move(callback));
     }
-    [[nodiscard]] const Lifetime& lifetime() const { return lifetime_; }
 
 protected:
     /// Builds all that the scene shows into `view()`.
@@ -119,10 +118,6 @@ public:
     /// Empty when there is none.
     [[nodiscard]] std::string currentName() const { return screen_ ? screen_->name() : ""; }
     [[nodiscard]] std::string overlayName() const { return overlay_ ? overlay_->name() : ""; }
-    [[nodiscard]] const std::string& previousName() const { return previousName_; }
-
-    /// A named value that outlives scenes; empty until it is first set.
-    [[nodiscard]] std::any& variable(const std::string& name) { return variables_[name]; }
 
 private:
     struct Change {
@@ -144,12 +139,10 @@ private:
     Group layer_;
     Object shield_;
     std::map<std::string, Factory, std::less<>> factories_;
-    std::map<std::string, std::any> variables_;
     std::unique_ptr<Scene> screen_;
     std::unique_ptr<Scene> overlay_;
     std::vector<std::unique_ptr<Scene>> retired_;
     std::deque<Change> changes_;
-    std::string previousName_;
     bool changing_ = false;
     bool overlayClosing_ = false;
 };

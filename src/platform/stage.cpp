@@ -70,10 +70,6 @@ void Stage::closeKeyboard() {
     world_->input.giveKeyboardTo(nullptr);
 }
 
-bool Stage::hasPicture(std::string_view file) const {
-    return world_->pictures.has(file);
-}
-
 Size Stage::pictureSize(std::string_view file) const {
     return world_->pictures.find(file).frameSize;
 }
@@ -103,14 +99,6 @@ Millis Stage::now() const {
 
 Scheduler& Stage::scheduler() const {
     return world_->clock.scheduler();
-}
-
-void Stage::pauseTransitions(std::string_view tag) {
-    for (const auto& tween : tagged(world_->clock, tag)) world_->clock.pause(*tween);
-}
-
-void Stage::resumeTransitions(std::string_view tag) {
-    for (const auto& tween : tagged(world_->clock, tag)) world_->clock.resume(tween);
 }
 
 void Stage::cancelTransitions(std::string_view tag) {

@@ -70,7 +70,6 @@ public:
     /// Takes the keyboard from the text field that has it.
     void closeKeyboard();
 
-    [[nodiscard]] bool hasPicture(std::string_view file) const;
     /// The size of one frame of the plain file.
     [[nodiscard]] Size pictureSize(std::string_view file) const;
     /// Has a picture read in the background from the window's next frame on, for a frame of it shown at `size`. For a
@@ -88,8 +87,6 @@ public:
     [[nodiscard]] Millis now() const;
     /// The stage's clock, for code that knows no display. What is entered here does not end with a scene.
     [[nodiscard]] Scheduler& scheduler() const;
-    void pauseTransitions(std::string_view tag);
-    void resumeTransitions(std::string_view tag);
     void cancelTransitions(std::string_view tag);
 
     /// Ends the window's loop after the running event.

@@ -51,7 +51,7 @@ struct TransitionOptions {
     std::optional<double> fontSize;  ///< Of texts.
     Easing easing = Easing::linear;
     int iterations = 1;  ///< Each begins at the start values again.
-    std::string tag;     ///< For the stage's `pauseTransitions`, `resumeTransitions` and `cancelTransitions`.
+    std::string tag;     ///< For the stage's `cancelTransitions`.
     Action onStart;      ///< Runs when the delay ends; never inside the call that makes the transition.
     std::function<void(double share)> onStep;  ///< Animates anything else; gets the eased share of the way.
     Action onComplete;
@@ -63,12 +63,10 @@ public:
     Transition() = default;
     explicit Transition(std::weak_ptr<detail::Tween> tween) : tween_(std::move(tween)) {}
 
-    /// True from its making to its end, delay and pauses included.
+    /// True from its making to its end, delay included.
     [[nodiscard]] bool active() const;
     /// Stops where it stands, without `onComplete`.
     void cancel() const;
-    void pause() const;
-    void resume() const;
 
 private:
     std::weak_ptr<detail::Tween> tween_;

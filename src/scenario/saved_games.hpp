@@ -14,7 +14,6 @@
 
 namespace tarkon {
 
-constexpr int kLastPlayerSlot = 8;
 constexpr int kAutosaveSlot = 9;
 constexpr int kVersusSlot = 10;
 

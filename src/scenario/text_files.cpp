@@ -28,10 +28,4 @@ TextTable textTableOf(const std::vector<TextFile>& textFiles, Language language)
     return {language, std::move(texts)};
 }
 
-Result<TextTable> loadTextTable(const files::Path& content, Language language) {
-    const auto textFiles = readTextFiles(content);
-    if (!textFiles) return failure(textFiles);
-    return textTableOf(*textFiles, language);
-}
-
 }  // namespace tarkon

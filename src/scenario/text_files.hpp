@@ -25,6 +25,4 @@ Result<std::vector<TextFile>> readTextFiles(const files::Path& content);
 /// One language's column of the files.
 TextTable textTableOf(const std::vector<TextFile>& textFiles, Language language);
 
-Result<TextTable> loadTextTable(const files::Path& content, Language language);
-
 }  // namespace tarkon

@@ -147,7 +147,7 @@ Router::Router(DataFolder folder, Content content, std::unique_ptr<store::Databa
     addPlain<InsertHighscore, GetHighscore, UpgradeSlot, CheckVersusMatch, GetVersusMatch, EndVersusMatch>();
 }
 
-void Router::handle(HttpRequest request, const Respond& respond) {
+void Router::handle(const HttpRequest& request, const Respond& respond) {
     if (!isSameSecret(request.accessKey, folder_.settings.accessKey)) {
         return respond(responseTo(refuse(status::kUnauthorized, "The access key is wrong")));
     }

@@ -22,7 +22,7 @@ public:
     Router(DataFolder folder, Content content, std::unique_ptr<store::Database> database);
 
     /// Every request must have been answered before the router is destroyed.
-    void handle(HttpRequest request, const HttpServer::Respond& respond);
+    void handle(const HttpRequest& request, const HttpServer::Respond& respond);
 
 private:
     using Respond = HttpServer::Respond;

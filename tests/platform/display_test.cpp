@@ -72,16 +72,13 @@ TEST_F(Time, TransitionsTakeStartValuesWhenTheirDelayEndsHoweverTimeIsCut) {
     }
 }
 
-TEST_F(Time, TransitionsLoopPauseAndStopByTag) {
+TEST_F(Time, TransitionsLoopAndStopByTag) {
     const Group object = layer.newGroup();
     object.to({.time = 100, .x = 10, .easing = Easing::continuousLoop, .iterations = kForever, .tag = "pulse"});
     object.to({.time = 100, .delay = 1050, .y = 8, .tag = "pulse", .onComplete = note("complete")});
     stage.advance(1025);
     EXPECT_DOUBLE_EQ(object.x(), 5);
-    stage.pauseTransitions("pulse");
-    stage.advance(333);
     EXPECT_EQ(object.position(), Point(5, 0));
-    stage.resumeTransitions("pulse");
     stage.advance(50);
     stage.cancelTransitions("pulse");
     stage.advance(1000);
@@ -237,9 +234,10 @@ TEST_F(Drawing, OfACachedGroupFollowsEveryChangeInside) {
     const Group tiles = map.newGroup({.at = {3, 3}});
     std::vector<Image> pieces;
     for (int index = 0; index < 600; ++index) {
+        const int row = index / 30;
         pieces.push_back(tiles.newImage({.file = "sheet.png",
                                          .frame = 1 + index % 3,
-                                         .at = {index % 30 * 21.3, index / 30 * 17.1},
+                                         .at = {index % 30 * 21.3, row * 17.1},
                                          .size = Size{24, 19}}));
     }
     const Action changes[] = {
@@ -277,7 +275,8 @@ TEST_F(Drawing, OfACachedGroupFollowsEveryChangeInside) {
 TEST_F(Drawing, PaintsNothingOfWhatLiesOutsideTheView) {
     const Group beyond = layer.newGroup({.at = {-1000, 0}});
     for (int index = 0; index < 400; ++index) {
-        const Group cell = beyond.newGroup({.at = {index % 20 * 24.0, index / 20 * 16.0}});
+        const int row = index / 20;
+        const Group cell = beyond.newGroup({.at = {index % 20 * 24.0, row * 16.0}});
         cell.newText({.text = std::to_string(index)});
         cell.newImage({.file = "sheet.png", .frame = 1 + index % 4, .size = Size{20 + index % 7, 14}});
     }

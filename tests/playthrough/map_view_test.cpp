@@ -160,8 +160,9 @@ TEST_F(MapViews, PlayAtEverySpeedAndEndInTheSamePlace) {
         // A walk is heard at every speed, a shot only at the slowest.
         const std::string& shot = game.battle().ownType(game.unit(kTank)).sound.attack;
         for (const auto& [sound, heardAt] : {std::pair{std::string("tank_move"), true}, std::pair{shot, speed == 0}}) {
-            const bool heard = std::ranges::any_of(
-                sounds(), [&](const std::string& played) { return played.find(sound) != std::string::npos; });
+            const bool heard = std::ranges::any_of(sounds(), [&sought = sound](const std::string& played) {
+                return played.find(sought) != std::string::npos;
+            });
             EXPECT_EQ(heard, heardAt) << speed << ' ' << sound;
         }
     }

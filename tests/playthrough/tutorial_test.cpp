@@ -110,7 +110,7 @@ TEST(Tutorial, IsPlayedThroughByTapsFromAFreshStartAndPaidOnce) {
     const auto hit = [&](UnitId id, Cell cell) -> Action {
         return [&game, id, cell] { game.strike(id, cell), game.settle(); };
     };
-    const auto tapAt = [&](Cell cell, std::vector<std::string> buttons) -> Action {
+    const auto tapAt = [&](Cell cell, const std::vector<std::string>& buttons) -> Action {
         return [&game, cell, buttons] {
             game.tapCell(cell);
             for (const std::string& button : buttons) game.tap(button);

@@ -77,7 +77,7 @@ TEST_F(ScenarioFile, LinesBecomeUnitsOrdersAndChanges) {
 }
 
 TEST_F(ScenarioFile, PopupsFollowTheLanguageAndTheScreen) {
-    const TextTable german = valueOf(loadTextTable(content.folder, Language::german));
+    const TextTable german = textTableOf(valueOf(readTextFiles(content.folder)), Language::german);
     const auto turns = valueOf(content.scenarios.build("crossing", content.catalogue, german, 480)).eventTable.turns;
     const ScenarioEvent& intro = turns.at(1).front();
     EXPECT_EQ(intro.panel, (InfoPanel{.text = "Nehmt die Brücke.",

@@ -129,10 +129,10 @@ TEST_F(Hardship, TenThousandMutatedRequestsAreAllAnsweredInForm) {
     server.setFunds(player.userId, {.coins = 90'000, .exp = 90'000, .science = 9000, .premium = 90, .prestige = 9000});
     auto requests = everyRequest(player);
     // These two renew the token, which would shield the methods that carry it. They take their turn last.
-    const auto renewing = std::ranges::partition(requests, [](const auto& request) {
+    const auto renewing = std::partition(requests.begin(), requests.end(), [](const auto& request) {
         return request.first != GetUserData::kPath && request.first != ResetAccount::kPath;
     });
-    const int firstKinds = static_cast<int>(requests.size() - renewing.size());
+    const int firstKinds = static_cast<int>(renewing - requests.begin());
     requests.emplace_back(LoginUser::kPath, json::dump(LoginUser{"nobody", "secret"}));
     requests.emplace_back(CreateUser::kPath, json::dump(CreateUser{"somebody", "secret"}));
 

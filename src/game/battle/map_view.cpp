@@ -1,7 +1,7 @@
 #include "game/battle/map_view.hpp"
 
+#include <algorithm>
 #include <chrono>
-#include <ranges>
 
 #include "base/log.hpp"
 #include "game/battle/hud/hud.hpp"
@@ -173,7 +173,7 @@ void MapView::playSound(const cue::Sound& sound) {
 void MapView::tap(Point at) {
     const Cell cell = map_->cellAt(at);
     const auto takes = [cell](const auto& observer) { return observer->takesTap(cell); };
-    if (std::ranges::none_of(observers_ | std::views::reverse, takes)) selection_->tap(cell);
+    if (std::none_of(observers_.rbegin(), observers_.rend(), takes)) selection_->tap(cell);
     refresh();
 }
 

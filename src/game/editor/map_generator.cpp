@@ -163,7 +163,7 @@ UI::PopupBox MapGenerator::openPopup(const std::string& headline, Size size, dou
                                .onClose = [blocker] { blocker.release(); },
                                .returnScreen = route::Close{}};
     if (at != Point{}) options.at = at;
-    const UI::PopupBox box = UI::showPopupBox(screen_.app, screen_.layers().DebugLayer, options);
+    UI::PopupBox box = UI::showPopupBox(screen_.app, screen_.layers().DebugLayer, options);
     blocker.setAlpha(kPopupDim);
     return box;
 }
@@ -335,17 +335,17 @@ void MapGenerator::showBuildingMenu(Cell cell) {
     const std::array<std::pair<BuildingFlag, const char*>, 4> flags = {
         std::pair{BuildingFlag::target, "editor_target"}, std::pair{BuildingFlag::important, "editor_important"},
         std::pair{BuildingFlag::recruit, "editor_recruit"}, std::pair{BuildingFlag::convoy, "editor_convoy"}};
-    for (const auto& [flag, key] : flags) {
+    for (const auto& [kind, key] : flags) {
         y += 28;
-        const std::string text = loca(key) + yesNo(battle().loca, flagOf(building, flag));
+        const std::string text = loca(key) + yesNo(battle().loca, flagOf(building, kind));
         addBar(
             box.layer, Rect::around({inner.center().x, y}, {inner.width(), 22}), text,
-            [this, cell, flag] {
+            [this, cell, flag = kind] {
                 toggleBuildingFlag(battle(), cell, flag);
                 closePopup();
                 changed();
             },
-            fmt::format("editorFlag{}", static_cast<int>(flag)));
+            fmt::format("editorFlag{}", static_cast<int>(kind)));
     }
 }
 
@@ -397,6 +397,53 @@ void MapGenerator::showMapMenu() {
     }
 }
 
+/// What a button of the unit's menu does: the change, then the popup closed if `closes`, then the screen told.
+MapGenerator::Action MapGenerator::editing(Action change, bool closes) const {
+    return [this, change = std::move(change), closes] {
+        change();
+        if (closes) closePopup();
+        changed();
+    };
+}
+
+/// The rows of the orders that take a cell, and of the nation that the unit is hidden from. Returns the next row's y.
+double MapGenerator::addOrderFields(const Group& list, UnitId id, double width, double y) const {
+    const UnitRecord& unit = battle().unitData.at(id);
+    const double fieldsAt = width - kField.width * 2 - 2;
+    const auto orderRow = [&](const char* key, OrderArt art, const char* name) {
+        const auto newField = [&](double at, const char* placeholder, std::string fieldName) {
+            return platform::newTextField(list, {.placeholder = placeholder,
+                                                 .at = {at, y},
+                                                 .size = kField,
+                                                 .fontSize = 7,
+                                                 .maxLength = 4,
+                                                 .name = std::move(fieldName)});
+        };
+        const platform::TextField fieldX = newField(fieldsAt + kField.width / 2, "X", std::string(name) + "X");
+        const platform::TextField fieldY = newField(fieldsAt + kField.width * 1.5 + 2, "Y", std::string(name) + "Y");
+        const auto give = [this, id, art, fieldX, fieldY] {
+            report(setOrder(battle(), id, art, fieldX.text(), fieldY.text()));
+        };
+        addBar(list, Rect{2, y - 12, fieldsAt - 4, y + 12}, loca(key), editing(give, false), name);
+        y += 28;
+    };
+    orderRow("editor_order_guard", OrderArt::guard, "editorGuard");
+    orderRow("editor_order_convoy", OrderArt::convoy, "editorConvoy");
+    orderRow("editor_order_move", OrderArt::move, "editorMove");
+
+    const std::string hidden = unit.showPlayerNation.empty() ? "ID" : std::to_string(unit.showPlayerNation.front());
+    const platform::TextField nation = platform::newTextField(list, {.placeholder = hidden,
+                                                                     .at = {2 + kField.width, y},
+                                                                     .size = {kField.width * 2, kField.height},
+                                                                     .fontSize = 7,
+                                                                     .maxLength = 4,
+                                                                     .name = "editorHideNation"});
+    addBar(list, Rect{kField.width * 2 + 6, y - 12, width + 2, y + 12}, loca("editor_hide"),
+           editing([this, id, nation] { report(hideFrom(battle(), id, nation.text())); }, false), "editorHide");
+    y += 28;
+    return y;
+}
+
 void MapGenerator::showUnitMenu(UnitId id) {
     const UnitRecord& unit = battle().unitData.at(id);
     const UI::PopupBox box =
@@ -407,23 +454,16 @@ void MapGenerator::showUnitMenu(UnitId id) {
     const double width = box.inner.width() - 6;
     double y = kBarStep / 2;
     const auto full = [&](double height = kBarHeight) { return Rect{2, y - height / 2, width + 2, y + height / 2}; };
-    const auto act = [this, id](auto change, bool closes) {
-        return [this, id, change, closes] {
-            change();
-            if (closes) closePopup();
-            changed();
-        };
-    };
     const auto next = [&](double step = kBarStep) { y += step; };
 
-    addBar(list, full(), loca("editor_delete_unit"), act([this, id] { deleteUnit(battle(), id); }, true),
+    addBar(list, full(), loca("editor_delete_unit"), editing([this, id] { deleteUnit(battle(), id); }, true),
            "editorDeleteUnit");
     next();
-    addBar(list, full(), loca("editor_level_up"), act([this, id] { levelUpUnit(state(), battle(), id); }, false),
+    addBar(list, full(), loca("editor_level_up"), editing([this, id] { levelUpUnit(state(), battle(), id); }, false),
            "editorLevelUp");
     next();
-    addBar(list, full(), loca("editor_level_down"), act([this, id] { levelDownUnit(state(), battle(), id); }, false),
-           "editorLevelDown");
+    addBar(list, full(), loca("editor_level_down"),
+           editing([this, id] { levelDownUnit(state(), battle(), id); }, false), "editorLevelDown");
     next();
     addBar(
         list, full(), loca("editor_upgrade"),
@@ -447,57 +487,25 @@ void MapGenerator::showUnitMenu(UnitId id) {
                                                                    std::pair{"editor_load_plane", unit_type::kPlane},
                                                                    std::pair{"editor_load_ship", unit_type::kShip}};
     double x = 2;
-    for (const auto& [key, carrier] : carriers) {
+    for (const auto& [key, type] : carriers) {
         addBar(
             list, Rect{x, y - 12, x + third, y + 12}, loca(key),
-            [this, id, carrier] {
+            [this, id, carrier = type] {
                 report(toggleCarrier(battle(), id, carrier));
                 changed();
             },
-            fmt::format("editorCarrier{}", carrier));
+            fmt::format("editorCarrier{}", type));
         x += third + 2;
     }
     next(28);
     const double half = (width - 2) / 2;
     addBar(list, Rect{2, y - 12, 2 + half, y + 12}, loca("editor_order_secure"),
-           act([this, id] { report(setOrder(battle(), id, OrderArt::secure)); }, false), "editorSecure");
+           editing([this, id] { report(setOrder(battle(), id, OrderArt::secure)); }, false), "editorSecure");
     addBar(list, Rect{4 + half, y - 12, 4 + 2 * half, y + 12}, loca("editor_order_delete"),
-           act([this, id] { report(setOrder(battle(), id, OrderArt::none)); }, false), "editorNoOrder");
+           editing([this, id] { report(setOrder(battle(), id, OrderArt::none)); }, false), "editorNoOrder");
     next(28);
 
-    const double fieldsAt = width - kField.width * 2 - 2;
-    const auto orderRow = [&](const char* key, OrderArt art, const char* name) {
-        const auto newField = [&](double at, const char* placeholder, std::string fieldName) {
-            return platform::newTextField(list, {.placeholder = placeholder,
-                                                 .at = {at, y},
-                                                 .size = kField,
-                                                 .fontSize = 7,
-                                                 .maxLength = 4,
-                                                 .name = std::move(fieldName)});
-        };
-        const platform::TextField fieldX = newField(fieldsAt + kField.width / 2, "X", std::string(name) + "X");
-        const platform::TextField fieldY = newField(fieldsAt + kField.width * 1.5 + 2, "Y", std::string(name) + "Y");
-        addBar(
-            list, Rect{2, y - 12, fieldsAt - 4, y + 12}, loca(key),
-            act([this, id, art, fieldX, fieldY] { report(setOrder(battle(), id, art, fieldX.text(), fieldY.text())); },
-                false),
-            name);
-        next(28);
-    };
-    orderRow("editor_order_guard", OrderArt::guard, "editorGuard");
-    orderRow("editor_order_convoy", OrderArt::convoy, "editorConvoy");
-    orderRow("editor_order_move", OrderArt::move, "editorMove");
-
-    const std::string hidden = unit.showPlayerNation.empty() ? "ID" : std::to_string(unit.showPlayerNation.front());
-    const platform::TextField nation = platform::newTextField(list, {.placeholder = hidden,
-                                                                     .at = {2 + kField.width, y},
-                                                                     .size = {kField.width * 2, kField.height},
-                                                                     .fontSize = 7,
-                                                                     .maxLength = 4,
-                                                                     .name = "editorHideNation"});
-    addBar(list, Rect{kField.width * 2 + 6, y - 12, width + 2, y + 12}, loca("editor_hide"),
-           act([this, id, nation] { report(hideFrom(battle(), id, nation.text())); }, false), "editorHide");
-    next(28);
+    y = addOrderFields(list, id, width, y);
 
     list.newText({.text = screen_.loca("editor_current_order", describeOrder(unit.order)),
                   .at = {4, y},
@@ -523,7 +531,7 @@ void MapGenerator::showUnitMenu(UnitId id) {
     }
     next();
     addBar(list, full(), screen_.loca("editor_set_target", yesNo(battle().loca, unit.target)),
-           act([this, id] { toggleUnitTarget(battle(), id); }, false), "editorUnitTarget");
+           editing([this, id] { toggleUnitTarget(battle(), id); }, false), "editorUnitTarget");
 }
 
 void MapGenerator::saveMapData() {

@@ -56,10 +56,11 @@ private:
                 double indent = 0) const;
     void addBar(const Group& layer, Rect area, const std::string& text, Action onTap,
                 const std::string& name = {}) const;
+    [[nodiscard]] Action editing(Action change, bool closes) const;
+    double addOrderFields(const Group& list, UnitId id, double width, double y) const;
 
     MapView& screen_;
     UI::Button modeButton_;
-    bool popupOpen_ = false;
 };
 
 }  // namespace tarkon

@@ -208,6 +208,7 @@ private:
 
     static std::vector<Card> flagCards(const std::map<NationId, int>& counts) {
         std::vector<Card> cards;
+        cards.reserve(counts.size());
         for (const auto& entry : counts) {
             cards.push_back(
                 {kFlagCard, [entry](const Group& card) {

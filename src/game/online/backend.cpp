@@ -77,7 +77,7 @@ void Backend::sendNext() {
         .timeOut = kRequestTimeOut,
         .trustedCertificate = endpoint_.certificate};
     if (!session_.empty()) request.headers.emplace_back("Authorization", "Bearer " + session_);
-    network_.post(std::move(request), std::bind_front(&Backend::answer, this));
+    network_.post(request, std::bind_front(&Backend::answer, this));
 }
 
 void Backend::answer(const Result<platform::HttpsResponse>& response) {

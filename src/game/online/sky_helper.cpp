@@ -68,7 +68,7 @@ void SkyHelper::call(Request request, Waiting<typename Request::Answer> waiting,
 
     // A scene's view exists until the scene is left.
     const Object waiter = waiting.scene != nullptr ? waiting.scene->view() : Object();
-    const Object spinner = waiter ? coverWait(*waiting.scene, waiting.spinner) : Object();
+    const Object spinner = waiting.scene != nullptr && waiter ? coverWait(*waiting.scene, waiting.spinner) : Object();
     app_.backend.send(request, [this, waiter, spinner, waiting = std::move(waiting),
                                 takeOver = std::move(takeOver)](api::Reply<typename Request::Answer> reply) {
         spinner.remove();

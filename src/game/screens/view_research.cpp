@@ -134,7 +134,7 @@ private:
 
     Group showEntry(ArtId base, double x) {
         const ArtId latest = checkMaxUnitUpgrade(specs(), app.playerData.basic.research, base);
-        const Group entry = row_.content().newGroup({.at = {x, 0}, .name = fmt::format("entry_{}", base)});
+        Group entry = row_.content().newGroup({.at = {x, 0}, .name = fmt::format("entry_{}", base)});
         const Point picture{0, kEntryPicture / 2 + 2};
         UI::displayUnitPic(app.catalogue, entry, {.artId = base, .at = picture, .size = kEntryPicture});
         if (levelOf(base) <= 0) {

@@ -98,7 +98,7 @@ Group showSuccessEffect(App& app, const Group& container, const SuccessEffectOpt
     drawReward(app, picture, options);
     growFromAPoint(picture, [layer, options] { drawTexts(layer, options); });
 
-    const auto closeAndThen = [=](Action next) -> Action {
+    const auto closeAndThen = [=](const Action& next) -> Action {
         return [=] {
             blocker.blockInput();
             layer.setInputEnabled(false);

@@ -211,7 +211,9 @@ Group showSkills(const Group& container, const SkillList& skills, const SkillsOp
     int place = 0;
     for (const SkillEntry& skill : skills) {
         if (options.mode == SkillMode::inLine) {
-            const Point corner{place % kPerLine * (kLineIcon + 1), place / kPerLine * (kLineIcon + 2)};
+            const int column = place % kPerLine;
+            const int line = place / kPerLine;
+            const Point corner{column * (kLineIcon + 1), line * (kLineIcon + 2)};
             showSkillIcon(list, skill, corner + Point{kLineIcon, kLineIcon} / 2, kLineIcon);
         } else {
             const double y = (place + 0.5) * kSkillRowHeight;

@@ -61,7 +61,7 @@ Result<> Audio::start(std::string_view sound, const PlayOptions& options) {
     if (!isChannel(options.channel)) return failure("there is no channel {}", options.channel);
     const auto file = locate(sound);
     if (!file) return failure(file);
-    const auto decoded = mixer_ ? mixer_->prepare(*file, options.stream) : Result<>();
+    auto decoded = mixer_ ? mixer_->prepare(*file, options.stream) : Result<>();
     if (!decoded) return decoded;
 
     stop(options.channel);

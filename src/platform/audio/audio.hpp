@@ -64,7 +64,6 @@ public:
     Result<Millis> load(std::string_view sound);
 
     [[nodiscard]] bool hasDevice() const { return mixer_ != nullptr; }
-    [[nodiscard]] double masterVolume() const { return masterVolume_; }
     [[nodiscard]] Channel channel(int number) const;
 
     /// The most recent sounds, oldest first.

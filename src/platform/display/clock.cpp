@@ -72,10 +72,11 @@ Scheduler::Task taskFor(const std::shared_ptr<Kind>& errand, Step step) {
 
 template <class Kind>
 std::shared_ptr<Kind> enlist(std::vector<std::shared_ptr<Kind>>& list, Clock* clock, std::shared_ptr<Node> node) {
-    auto errand = list.emplace_back(std::make_shared<Kind>());
-    errand->clock = clock;
-    errand->node = std::move(node);
-    return errand;
+    auto added = list.emplace_back(std::make_shared<Kind>());
+    Errand& errand = *added;
+    errand.clock = clock;
+    errand.node = std::move(node);
+    return added;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ bool Errand::active() const {
 
 bool Clock::ticking() const {
     return std::ranges::any_of(frameAlarms_, &Alarm::active) ||
-           std::ranges::any_of(running_, [](const auto& tween) { return tween->active() && !tween->pausedAt; });
+           std::ranges::any_of(running_, [](const auto& tween) { return tween->active(); });
 }
 
 void Clock::advance(Millis elapsed) {
@@ -97,7 +98,9 @@ void Clock::advance(Millis elapsed) {
         // A little more than a frame is still one frame.
         lastStep = frameAlarms_.empty() || end - start < 2 * frameInterval_;
         runUntil(lastStep ? end : start + frameInterval_);
-        for (std::size_t index = 0, count = frameAlarms_.size(); index < count; ++index) {
+        // By index: an alarm may add others, which wait for the next frame.
+        const std::size_t count = frameAlarms_.size();
+        for (std::size_t index = 0; index < count; ++index) {
             if (const auto alarm = frameAlarms_[index]; alarm->active()) alarm->perFrame(now() - start);
         }
     }
@@ -118,8 +121,10 @@ void Clock::runUntil(Millis time) {
 
 void Clock::updateTransitions(Millis time) {
     std::erase_if(running_, [](const auto& tween) { return !tween->active(); });
-    for (std::size_t index = 0, count = running_.size(); index < count; ++index) {
-        if (const Tween& tween = *running_[index]; tween.active() && !tween.pausedAt) showAt(tween, time);
+    // By index: a tween's step may start others, which wait for the next update.
+    const std::size_t count = running_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (const Tween& tween = *running_[index]; tween.active()) showAt(tween, time);
     }
 }
 
@@ -218,19 +223,6 @@ void Clock::begin(const std::shared_ptr<Tween>& tween) {
     schedule(tween);
 }
 
-void Clock::pause(Tween& tween) {
-    if (tween.pausedAt) return;
-    tween.pausedAt = now();
-    scheduler_.cancel(tween.ticket);
-}
-
-void Clock::resume(const std::shared_ptr<Tween>& tween) {
-    if (!tween->pausedAt) return;
-    tween->startsAt += now() - *tween->pausedAt;
-    tween->pausedAt.reset();
-    schedule(tween);
-}
-
 std::vector<std::shared_ptr<Tween>> Clock::transitions(const std::function<bool(const Tween&)>& wanted) const {
     std::vector<std::shared_ptr<Tween>> found;
     for (const auto& tween : tweens_) {
@@ -253,14 +245,6 @@ bool Transition::active() const {
 
 void Transition::cancel() const {
     if (const auto tween = ifActive(tween_)) tween->clock->end(*tween);
-}
-
-void Transition::pause() const {
-    if (const auto tween = ifActive(tween_)) tween->clock->pause(*tween);
-}
-
-void Transition::resume() const {
-    if (const auto tween = ifActive(tween_)) tween->clock->resume(tween);
 }
 
 bool Timer::active() const {

@@ -39,7 +39,6 @@ struct Tween : Errand {
     TransitionOptions options;
     std::vector<Track> tracks;
     Millis startsAt = 0;
-    std::optional<Millis> pausedAt;
     bool started = false;
     bool ofSprite = false;
 };
@@ -64,8 +63,6 @@ public:
     Transition startTransition(std::shared_ptr<Node> node, TransitionOptions options, bool ofSprite = false);
 
     void end(Errand& errand);
-    void pause(Tween& tween);
-    void resume(const std::shared_ptr<Tween>& tween);
     /// The active transitions for which `wanted` holds.
     std::vector<std::shared_ptr<Tween>> transitions(const std::function<bool(const Tween&)>& wanted) const;
 

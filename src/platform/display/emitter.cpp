@@ -66,9 +66,10 @@ void EmitterNode::step(double seconds) {
 void EmitterNode::catchUp() {
     const Millis now = world().clock.now();
     const double elapsed = (now - std::exchange(simulatedUntil_, now)) / 1000;
-    for (double left = std::min(elapsed, options_.lifespan.value + options_.lifespan.variance); left > 0;
-         left -= kLongestStep) {
+    double left = std::min(elapsed, options_.lifespan.value + options_.lifespan.variance);
+    while (left > 0) {
         step(std::min(left, kLongestStep));
+        left -= kLongestStep;
     }
 }
 

@@ -1,5 +1,4 @@
 #include <limits>
-#include <ranges>
 
 #include "platform/display/emitter.hpp"
 #include "platform/display/leaves.hpp"
@@ -197,7 +196,7 @@ void Group::insert(const Object& child) const {
 
 void Group::clear() const {
     const std::vector<Object> all = children();
-    for (const Object& child : all | std::views::reverse) child.remove();
+    for (auto child = all.rbegin(); child != all.rend(); ++child) child->remove();
 }
 
 int Group::childCount() const {
@@ -216,9 +215,10 @@ std::vector<Object> Group::children() const {
 Object Group::find(std::string_view name) const {
     const auto group = nodeOf<GroupNode>(*this);
     if (!group) return {};
-    for (const auto& child : group->children() | std::views::reverse) {
-        if (child->name == name) return Object(child);
-        if (Object found = Group(child).find(name)) return found;
+    const auto& children = group->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->name == name) return Object(*child);
+        if (Object found = Group(*child).find(name)) return found;
     }
     return {};
 }

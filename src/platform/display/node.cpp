@@ -1,6 +1,6 @@
 #include "platform/display/node.hpp"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/display/chunk_cache.hpp"
 #include "platform/display/painter.hpp"
@@ -97,7 +97,7 @@ void GroupNode::release(Node& child) {
     child.damage();
     child.forgetReach();
     child.parent_ = nullptr;
-    const auto found = std::ranges::find(children_ | std::views::reverse, &child, &std::shared_ptr<Node>::get);
+    const auto found = std::ranges::find(children_.rbegin(), children_.rend(), &child, &std::shared_ptr<Node>::get);
     children_.erase(found.base() - 1);
 }
 
@@ -179,7 +179,8 @@ void GroupNode::prepare(Point density) {
 bool GroupNode::collectHits(Point at, std::vector<std::shared_ptr<Node>>& hits) {
     if (clip && !clip->contains(at)) return false;
     bool any = false;
-    for (const auto& child : children_ | std::views::reverse) {
+    for (auto next = children_.rbegin(); next != children_.rend(); ++next) {
+        const auto& child = *next;
         const bool takesInput = child->inputEnabled && child->visible && (child->alpha > 0 || child->hitTestable);
         if (takesInput && child->reach().contains(at)) any |= child->collectHits(child->toParent().inverse()(at), hits);
     }

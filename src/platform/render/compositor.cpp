@@ -267,7 +267,7 @@ private:
         const std::int64_t y = v >> kFractionBits;
         const auto [width, height] = bitmap.size;
         if (x < -1 || y < -1 || x >= width || y >= height) return 0;
-        const auto at = [&](std::int64_t column, std::int64_t row) {
+        const auto at = [&bitmap, width = width, height = height](std::int64_t column, std::int64_t row) {
             return column >= 0 && row >= 0 && column < width && row < height ? bitmap.pixels[row * width + column] : 0;
         };
         const Quad pair =

@@ -65,10 +65,6 @@ Picture& Pictures::find(std::string_view name) {
     return picture;
 }
 
-bool Pictures::has(std::string_view name) {
-    return !lookUp(name).variants.empty();
-}
-
 Picture& Pictures::lookUp(std::string_view name) {
     if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
     Picture& picture = pictures_[std::string(name)];

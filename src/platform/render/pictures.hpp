@@ -37,7 +37,6 @@ public:
 
     /// Stays valid. A picture that is missing, or whose name leads out of the folder, is reported and shows nothing.
     Picture& find(std::string_view name);
-    [[nodiscard]] bool has(std::string_view name);
 
     /// Starts reading, in the background, the file that suits a frame of that size.
     void request(Picture& picture, PixelSize size);

@@ -214,7 +214,7 @@ Network::Network(std::function<void()> wake) : worker_(std::make_unique<Worker>(
 
 Network::~Network() = default;
 
-void Network::post(HttpsRequest request, std::function<void(Result<HttpsResponse>)> onAnswer) {
+void Network::post(const HttpsRequest& request, std::function<void(Result<HttpsResponse>)> onAnswer) {
     auto transfer = std::make_unique<Transfer>(++lastId_, request.url, request.timeOut);
     transfer->setUpPost(request);
     handlers_[lastId_] = std::move(onAnswer);

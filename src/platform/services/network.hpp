@@ -40,7 +40,7 @@ public:
     ~Network();
 
     /// The answer fails when no response arrived. A loopback address is never reached through a proxy.
-    void post(HttpsRequest request, std::function<void(Result<HttpsResponse>)> onAnswer);
+    void post(const HttpsRequest& request, std::function<void(Result<HttpsResponse>)> onAnswer);
 
     /// Opens a TCP connection and closes it again.
     void probe(const std::string& host, int port, Millis timeOut, std::function<void(bool connected)> onAnswer);

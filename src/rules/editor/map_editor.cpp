@@ -62,11 +62,12 @@ template <class Value>
 void resizeRows(std::vector<Value>& values, int from, int to, int rows, const Value& filler,
                 std::string_view named = {}) {
     std::vector<Value> resized;
-    resized.reserve(static_cast<std::size_t>(to * rows));
+    resized.reserve(static_cast<std::size_t>(to) * static_cast<std::size_t>(rows));
     const bool told = !named.empty() && to > from;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < to; ++column) {
-            const auto index = static_cast<std::size_t>(row * from + column);
+            const int offset = row * from + column;
+            const auto index = static_cast<std::size_t>(offset);
             resized.push_back(column < from && index < values.size() ? values[index] : filler);
             if (!told || column >= from) continue;
             if (column == from - 1) {

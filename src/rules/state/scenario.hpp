@@ -118,7 +118,8 @@ struct ScenarioConfig {
     }
     /// Where a cell of the map stands in the arrays.
     [[nodiscard]] std::size_t indexOf(Cell cell) const {
-        return static_cast<std::size_t>(cell.y * (mapSizeX + 1) + cell.x);
+        const int index = cell.y * (mapSizeX + 1) + cell.x;
+        return static_cast<std::size_t>(index);
     }
 
     /// Cuts or pads each array to the map's size. Missing cells are ownerless, bare land.

@@ -47,7 +47,8 @@ struct Call {
 /// A rule's failure as the refusal of a request.
 template <class Value>
 Reply<Value> orRefusal(Result<Value> outcome) {
-    return std::move(outcome).map_error([](std::string why) { return refuse(api::status::kRefused, why).value(); });
+    return std::move(outcome).map_error(
+        [](const std::string& why) { return refuse(api::status::kRefused, why).value(); });
 }
 
 Reply<void> checkStars(int stars);

@@ -52,9 +52,9 @@ platform::HttpsRequest TestClient::httpsRequest(std::string_view path, std::stri
             .trustedCertificate = server_.certificate()};
 }
 
-platform::HttpsResponse TestClient::post(platform::HttpsRequest request) {
+platform::HttpsResponse TestClient::post(const platform::HttpsRequest& request) {
     platform::HttpsResponse response;
-    network_.post(std::move(request), [&response](Result<platform::HttpsResponse> arrived) {
+    network_.post(request, [&response](Result<platform::HttpsResponse> arrived) {
         if (arrived) response = std::move(*arrived);
     });
     if (!network_.drain(2 * kPatience)) throw std::runtime_error("the network has stalled");

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] platform::HttpsRequest httpsRequest(std::string_view path, std::string body) const;
 
     /// Waits for the response; one that does not come has the status 0.
-    platform::HttpsResponse post(platform::HttpsRequest request);
+    platform::HttpsResponse post(const platform::HttpsRequest& request);
     platform::HttpsResponse post(std::string_view path, std::string body) {
         return post(httpsRequest(path, std::move(body)));
     }

@@ -122,8 +122,8 @@ std::string codeIn(std::string_view mail) {
     const auto fits = [](char letter, char form) {
         return form == '0' ? letter >= '0' && letter <= '9' : letter == form;
     };
-    const auto found = std::ranges::search(mail, kForm, fits);
-    return found.empty() ? "" : std::string(found.begin() + 1, found.end() - 1);
+    const auto found = std::search(mail.begin(), mail.end(), kForm.begin(), kForm.end(), fits);
+    return found == mail.end() ? "" : std::string(found + 1, found + std::ssize(kForm) - 1);
 }
 
 }  // namespace tarkon::test

@@ -1,7 +1,7 @@
 #include "sim/bot/briefing.hpp"
 
 #include <algorithm>
-#include <ranges>
+#include <vector>
 
 #include "rules/mission/objectives.hpp"
 
@@ -80,8 +80,9 @@ void read(const Battle& battle, const MissionObjective& objective, Briefing& bri
 }  // namespace
 
 Briefing::Briefing(const Battle& battle) : turnsLeft(lastTurn(battle) - battle.turn()) {
-    for (const MissionObjective& objective : battle.data.targetObjective | std::views::drop(1)) {
-        if (objective.appliesTo(battle.player())) read(battle, objective, *this);
+    const std::vector<MissionObjective>& objectives = battle.data.targetObjective;
+    for (std::size_t index = 1; index < objectives.size(); ++index) {
+        if (objectives[index].appliesTo(battle.player())) read(battle, objectives[index], *this);
     }
 }
 

@@ -176,7 +176,8 @@ private:
 void refuel(Staff& staff) {
     Battle& battle = staff.battle;
     std::vector<UnitRecord*> army = staff.army();
-    std::ranges::stable_partition(army, [&](const UnitRecord* unit) { return unit->flying || unit->isConvoy(); });
+    std::stable_partition(army.begin(), army.end(),
+                          [](const UnitRecord* unit) { return unit->flying || unit->isConvoy(); });
     for (const UnitRecord* unit : army) {
         const int lack = fuelForTheTurn(battle, *unit) - unit->fuel.current;
         if (lack <= 0 || unit->carried()) continue;

@@ -58,7 +58,7 @@ public:
         if (!unit_.attack || unit_.carried()) return;
         for (const auto& [id, enemy] : staff_.intelligence.contacts()) {
             if (!enemy.inSight || !ground_.self().canHurt(enemy.stats)) continue;
-            keepBest(enemy.cell, [&](Cell from) { return strikeAt(enemy, from); });
+            keepBest(enemy.cell, [this, &contact = enemy](Cell from) { return strikeAt(contact, from); });
         }
         if (!unit_.bombBuilding) return;
         for (const Cell site : staff_.briefing.toBomb) {

@@ -117,7 +117,7 @@ void Hud::drawButtons() {
 }
 
 UI::Button Hud::addButton(const char* icon, double x, UI::Action action) {
-    const UI::Button button =
+    UI::Button button =
         UI::createSideMenuButton(bar_, {.buttonImage = icon,
                                         .at = {x, kMiddle},
                                         .size = kMiniButton * buttonScaleFactor(screen_.app.settings.DEVICE),

@@ -29,7 +29,7 @@ void surroundWithNight(const Group& map, const MapGeometry& geometry) {
 }
 
 Group newCache(const Group& map) {
-    const Group group = map.newGroup();
+    Group group = map.newGroup();
     group.setCached(true);
     return group;
 }
@@ -82,7 +82,7 @@ void pulse(const Object& object, double growth, double alpha) {
 
 Image newTargetFrame(const MapCanvas& canvas, const Group& layer, Point at, Color tint) {
     const Size size{canvas.geometry.hex.width, canvas.geometry.tile().height};
-    const Image frame = layer.newImage({.file = "assets/hex_select_target.png", .at = at, .size = size, .tint = tint});
+    Image frame = layer.newImage({.file = "assets/hex_select_target.png", .at = at, .size = size, .tint = tint});
     pulse(frame, kTargetGrowth);
     return frame;
 }

@@ -13,7 +13,7 @@ constexpr Millis kHammerTime = 1000;
 
 /// An empty group on the cell, which shows after the delay, above all that began before it.
 Group newEffect(const MapCanvas& canvas, Cell cell, Millis delay = 0) {
-    const Group effect = canvas.layers.UnitLayer.newGroup({.at = canvas.centerOf(cell)});
+    Group effect = canvas.layers.UnitLayer.newGroup({.at = canvas.centerOf(cell)});
     if (delay > 0) {
         effect.setVisible(false);
         effect.after(delay, [effect] {

@@ -190,7 +190,7 @@ void coverCard(App& app, const Group& card, Size size, const char* why) {
 }  // namespace
 
 Group showUnitRing(App& app, const Group& container, const RingOptions& options) {
-    const Group ring = container.newGroup({.at = options.at});
+    Group ring = container.newGroup({.at = options.at});
     const Size size{options.size, options.size};
     ring.newImage({.file = kRing, .at = {0, 0}, .size = size});
     if (options.unitId != 0 && app.catalogue.unitSpecs.contains(options.unitId)) {
