@@ -67,8 +67,16 @@ bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Qual
     return true;
 }
 
-void ChunkCache::Level::keepAround(const Rect& area) {
-    const PixelRect nearby = withRing(placesIn(area));
+int ChunkCache::Level::missing(const PixelRect& places) const {
+    int count = 0;
+    for (int row = places.top; row < places.bottom; ++row) {
+        for (int column = places.left; column < places.right; ++column) count += chunks.contains({column, row}) ? 0 : 1;
+    }
+    return count;
+}
+
+void ChunkCache::Level::keepAround(const Rect& area, bool withNeighbours) {
+    const PixelRect nearby = withNeighbours ? withRing(placesIn(area)) : placesIn(area);
     std::erase_if(chunks, [&](const auto& chunk) { return !holds(nearby, chunk.first); });
 }
 
@@ -90,9 +98,16 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     const bool scaleHolds = now - scaledAt_ >= kSettleTime;
     const Rect inView = view.transform.inverse()(view.clip.rect()).intersection(group.extent());
     const PixelRect places = sharp_.placesIn(inView);
-    for (Level* level : {&sharp_, &stale_, &coarse_}) level->keepAround(inView);
+    // The stale chunks only stand in for what is in view until the sharp ones are painted.
+    sharp_.keepAround(inView, true);
+    stale_.keepAround(inView, false);
+    coarse_.keepAround(inView, true);
 
-    const Quality urgency = settled_ ? Quality::live : Quality::ifTime;
+    // A pan uncovers a row or a column at a time, which is painted at once. After a leap of the view nearly all is
+    // missing, and would not be finished in one frame anyway: the coarse chunks stand in, and the sharp ones follow in
+    // the frames' spare time.
+    const bool leapt = sharp_.missing(places) > places.width() + places.height();
+    const Quality urgency = settled_ && !leapt ? Quality::live : Quality::ifTime;
     settled_ = first || painter.quality() != Quality::live ||
                (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance()));
     if (!settled_) {

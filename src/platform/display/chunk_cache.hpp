@@ -33,7 +33,10 @@ private:
         /// Paints what is missing of `places`, and says whether that was finished. `live` gives up only when the
         /// allowance is overdrawn.
         bool complete(GroupNode& group, const PixelRect& places, Quality quality, Allowance& allowance);
-        void keepAround(const Rect& area);
+        /// How many of `places` have not been painted.
+        [[nodiscard]] int missing(const PixelRect& places) const;
+        /// Drops the chunks away from `area`, and with `withNeighbours` keeps the ring around it.
+        void keepAround(const Rect& area, bool withNeighbours);
     };
 
     void changeScale(GroupNode& group, Point density, Quality quality);
