@@ -1,5 +1,6 @@
 #include "platform/display/chunk_cache.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/display/node.hpp"
@@ -16,6 +17,9 @@ constexpr int kApron = 1;
 /// A zoom goes on while the scale changes within this time. Until it has held that long, the chunks at hand are
 /// stretched, rather than ever new ones painted that the next step of the zoom would throw away.
 constexpr Millis kSettleTime = 250;
+
+/// Enough for the chunks that a leap of the view asks for in one frame.
+constexpr std::size_t kSpares = 12;
 
 /// Coarse chunks have this share of the resolution at which the group was first shown.
 constexpr double kCoarseness = 0.3;
@@ -35,6 +39,24 @@ Point cornerOf(int column, int row) {
 
 }  // namespace
 
+void ChunkCache::Spares::keep(SharedBitmap bitmap) {
+    if (!bitmap) return;
+    if (bitmaps_.size() == kSpares) bitmaps_.erase(bitmaps_.begin());
+    bitmaps_.push_back(std::move(bitmap));
+}
+
+Bitmap ChunkCache::Spares::take(PixelSize size) {
+    const auto unshown = std::ranges::find_if(
+        bitmaps_, [&](const SharedBitmap& spare) { return spare.use_count() == 1 && spare->size == size; });
+    if (unshown == bitmaps_.end()) return Bitmap(size);
+    Bitmap bitmap;
+    bitmap.size = size;
+    // Nothing else holds it, and `share` made it as a bitmap that may change.
+    bitmap.pixels = std::move(std::const_pointer_cast<Bitmap>(*unshown)->pixels);
+    bitmaps_.erase(unshown);
+    return bitmap;
+}
+
 PixelRect ChunkCache::Level::placesIn(const Rect& area) const {
     if (area.empty() || density == Point{}) return {};
     const Rect pixels = Affine::scaleThenMove(density.x, density.y, {})(area).grown(kSnapMargin + kApron);
@@ -42,7 +64,8 @@ PixelRect ChunkCache::Level::placesIn(const Rect& area) const {
     return {place(pixels.left), place(pixels.top), place(pixels.right) + 1, place(pixels.bottom) + 1};
 }
 
-bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Quality quality, Allowance& allowance) {
+bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Quality quality, Allowance& allowance,
+                                 Spares& spares) {
     constexpr PixelSize kSize{kChunkSide + 2 * kApron, kChunkSide + 2 * kApron};
     for (int row = places.top; row < places.bottom; ++row) {
         for (int column = places.left; column < places.right; ++column) {
@@ -57,7 +80,7 @@ bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Qual
                 if (painter.unfinished()) return;
                 SharedBitmap& chunk = chunks[{column, row}];
                 if (painter.blits().empty()) return;
-                Bitmap bitmap(kSize);
+                Bitmap bitmap = spares.take(kSize);
                 composite(painter.blits(), Canvas::of(bitmap), 0);
                 chunk = share(std::move(bitmap));
             });
@@ -67,16 +90,28 @@ bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Qual
     return true;
 }
 
-void ChunkCache::Level::keepAround(const Rect& area) {
-    const PixelRect nearby = withRing(placesIn(area));
-    std::erase_if(chunks, [&](const auto& chunk) { return !holds(nearby, chunk.first); });
+int ChunkCache::Level::missing(const PixelRect& places) const {
+    int count = 0;
+    for (int row = places.top; row < places.bottom; ++row) {
+        for (int column = places.left; column < places.right; ++column) count += chunks.contains({column, row}) ? 0 : 1;
+    }
+    return count;
+}
+
+void ChunkCache::Level::keepAround(const Rect& area, bool withNeighbours, Spares& spares) {
+    drop(withNeighbours ? withRing(placesIn(area)) : placesIn(area), false, spares);
+}
+
+void ChunkCache::Level::drop(const PixelRect& places, bool inside, Spares& spares) {
+    std::erase_if(chunks, [&](auto& chunk) {
+        if (holds(places, chunk.first) != inside) return false;
+        spares.keep(std::move(chunk.second));
+        return true;
+    });
 }
 
 void ChunkCache::invalidate(const Rect& area) {
-    for (Level* level : {&sharp_, &stale_, &coarse_}) {
-        const PixelRect places = level->placesIn(area);
-        std::erase_if(level->chunks, [&](const auto& chunk) { return holds(places, chunk.first); });
-    }
+    for (Level* level : {&sharp_, &stale_, &coarse_}) level->drop(level->placesIn(area), true, spares_);
 }
 
 void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
@@ -90,15 +125,22 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     const bool scaleHolds = now - scaledAt_ >= kSettleTime;
     const Rect inView = view.transform.inverse()(view.clip.rect()).intersection(group.extent());
     const PixelRect places = sharp_.placesIn(inView);
-    for (Level* level : {&sharp_, &stale_, &coarse_}) level->keepAround(inView);
+    // The stale chunks only stand in for what is in view until the sharp ones are painted.
+    sharp_.keepAround(inView, true, spares_);
+    stale_.keepAround(inView, false, spares_);
+    coarse_.keepAround(inView, true, spares_);
 
-    const Quality urgency = settled_ ? Quality::live : Quality::ifTime;
+    // A pan uncovers a row or a column at a time, which is painted at once. After a leap of the view nearly all is
+    // missing, and would not be finished in one frame anyway: the coarse chunks stand in, and the sharp ones follow in
+    // the frames' spare time.
+    const bool leapt = sharp_.missing(places) > places.width() + places.height();
+    const Quality urgency = settled_ && !leapt ? Quality::live : Quality::ifTime;
     settled_ = first || painter.quality() != Quality::live ||
-               (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance()));
+               (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance(), spares_));
     if (!settled_) {
         drawLevels(std::array{&sharp_, &stale_, &coarse_}, group, painter, view);
         // The coarse chunks stand in wherever the others do not reach, so those that a pan will need are at hand.
-        coarse_.complete(group, withRing(coarse_.placesIn(inView)), Quality::ifTime, painter.allowance());
+        coarse_.complete(group, withRing(coarse_.placesIn(inView)), Quality::ifTime, painter.allowance(), spares_);
         return painter.askForFrame();
     }
     stale_ = {};
@@ -106,8 +148,8 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
 
     // Spare time goes to what a pan or a zoom would need next.
     if (painter.quality() == Quality::live &&
-        !(sharp_.complete(group, withRing(places), Quality::ifTime, painter.allowance()) &&
-          coarse_.complete(group, withRing(coarse_.placesIn(inView)), Quality::ifTime, painter.allowance()))) {
+        !(sharp_.complete(group, withRing(places), Quality::ifTime, painter.allowance(), spares_) &&
+          coarse_.complete(group, withRing(coarse_.placesIn(inView)), Quality::ifTime, painter.allowance(), spares_))) {
         painter.askForFrame();
     }
 }
@@ -137,7 +179,8 @@ void ChunkCache::drawLevels(std::span<Level* const> levels, GroupNode& group, Pa
             const Point to = toScreen(Point{column + 1, row + 1} * kChunkSide);
             const PixelRect own = PixelRect::snapped({from.x, from.y, to.x, to.y}).intersection(view.clip);
             if (own.empty()) continue;
-            if (last) level.complete(group, {column, row, column + 1, row + 1}, Quality::exact, painter.allowance());
+            if (last)
+                level.complete(group, {column, row, column + 1, row + 1}, Quality::exact, painter.allowance(), spares_);
 
             const auto chunk = level.chunks.find({column, row});
             if (chunk == level.chunks.end()) {

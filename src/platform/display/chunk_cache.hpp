@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "base/scheduler.hpp"
 #include "platform/display/painter.hpp"
@@ -23,6 +24,18 @@ public:
     void draw(GroupNode& group, Painter& painter, const View& view);
 
 private:
+    /// Chunks that were dropped, whose memory a new chunk takes over once no frame shows them any more. Handing a
+    /// quarter of a MiB back to the system and asking for it again, cleared, costs more than painting into it.
+    class Spares {
+    public:
+        void keep(SharedBitmap bitmap);
+        /// Its pixels are left as they were.
+        Bitmap take(PixelSize size);
+
+    private:
+        std::vector<SharedBitmap> bitmaps_;  ///< The oldest first.
+    };
+
     /// The chunks of one scale, by column and row.
     struct Level {
         Point density;                                       ///< Pixels to a unit of the group.
@@ -32,17 +45,23 @@ private:
         [[nodiscard]] PixelRect placesIn(const Rect& area) const;
         /// Paints what is missing of `places`, and says whether that was finished. `live` gives up only when the
         /// allowance is overdrawn.
-        bool complete(GroupNode& group, const PixelRect& places, Quality quality, Allowance& allowance);
-        void keepAround(const Rect& area);
+        bool complete(GroupNode& group, const PixelRect& places, Quality quality, Allowance& allowance, Spares& spares);
+        /// How many of `places` have not been painted.
+        [[nodiscard]] int missing(const PixelRect& places) const;
+        /// Drops the chunks away from `area`, and with `withNeighbours` keeps the ring around it.
+        void keepAround(const Rect& area, bool withNeighbours, Spares& spares);
+        /// Drops the chunks outside `places`, or with `inside` those in it.
+        void drop(const PixelRect& places, bool inside, Spares& spares);
     };
 
     void changeScale(GroupNode& group, Point density, Quality quality);
     /// Draws the view from the first level, its gaps from the next, and paints what the last one lacks.
-    static void drawLevels(std::span<Level* const> levels, GroupNode& group, Painter& painter, const View& view);
+    void drawLevels(std::span<Level* const> levels, GroupNode& group, Painter& painter, const View& view);
 
     Level sharp_;
     Level stale_;
     Level coarse_;
+    Spares spares_;
     /// The sharp chunks have once covered the view. From then on a missing one is painted at once, unless so many are
     /// missing, after a leap of the view, that the frame would be late.
     bool settled_ = false;

@@ -1,5 +1,7 @@
 #include "platform/display/leaves.hpp"
 
+#include <algorithm>
+
 #include "platform/display/painter.hpp"
 #include "platform/display/world.hpp"
 
@@ -100,6 +102,17 @@ void ImageNode::prepare(Point density) {
 
 bool ImageNode::canPaintNow(PixelSize size, Size used) const {
     return world().pictures.ready({picture_, frame_, size, used});
+}
+
+/// A large picture enlarged beyond its finest file gains no detail, only memory, and a texture of the map is held at
+/// every size at which it was shown. It is painted at the size of that file, and stretched.
+Size ImageNode::paintedSize(Size shown) const {
+    constexpr double kLargePicture = 1024 * 1024;
+    constexpr double kToleratedEnlargement = 1.15;
+    if (shown.width * shown.height <= kLargePicture) return shown;
+    const Size finest = picture_->frameSize * (picture_->variants.back().scale * kToleratedEnlargement);
+    const double share = std::min({finest.width / shown.width, finest.height / shown.height, 1.0});
+    return shown * share;
 }
 
 Bitmap ImageNode::paintOwn(PixelSize size, Size used) const {

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] Bitmap paint(PixelSize size, Size used) const;
     /// Whether painting can do without a long wait; if not, the work goes on in the background.
     [[nodiscard]] virtual bool canPaintNow(PixelSize /*size*/, Size /*used*/) const { return true; }
+    /// The size at which to paint it when it is shown at `shown`; beyond it the bitmap is stretched.
+    [[nodiscard]] virtual Size paintedSize(Size shown) const { return shown; }
     /// Whether it bears being stretched to whole pixels.
     [[nodiscard]] virtual bool stretches() const { return true; }
     /// Notes the size on the screen, and says whether it was the same in the last frame, or is the first.
@@ -58,6 +60,7 @@ public:
     void draw(Painter& painter, const View& view) override;
     void prepare(Point density) override;
     [[nodiscard]] bool canPaintNow(PixelSize size, Size used) const override;
+    [[nodiscard]] Size paintedSize(Size shown) const override;
     [[nodiscard]] bool stretches() const override { return false; }
 
     Color tint;

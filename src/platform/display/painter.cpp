@@ -59,7 +59,7 @@ void Painter::drawLeaf(Leaf& leaf, const View& view, Color tint) {
     const Point density = view.transform.stretch();
     const Size shown{extent.width() * density.x, extent.height() * density.y};
     const bool steady = quality_ != Quality::live || leaf.holdsSize(shown);
-    const BitmapCache::Entry* entry = bitmapOf(leaf, shown, steady);
+    const BitmapCache::Entry* entry = bitmapOf(leaf, leaf.paintedSize(shown), steady);
     if (entry == nullptr) return;
     if (!steady) askForFrame();
 

@@ -78,7 +78,7 @@ SharedBitmap share(Bitmap bitmap) {
     Pixel common = kOpaqueWhite;
     for (const Pixel pixel : bitmap.pixels) common &= pixel;
     bitmap.opaque = common >= kOpaqueBlack;
-    return std::make_shared<const Bitmap>(std::move(bitmap));
+    return std::make_shared<Bitmap>(std::move(bitmap));
 }
 
 Bitmap resample(Bitmap source, PixelSize size, Size used) {

@@ -48,6 +48,7 @@ struct Bitmap {
 /// Never changes once it is shared, so the same pointer means the same look.
 using SharedBitmap = std::shared_ptr<const Bitmap>;
 
+/// The bitmap itself is not made const, so that its last holder may take its pixels over for another.
 SharedBitmap share(Bitmap bitmap);
 
 /// Scales to `used`, in a bitmap of `size`, with a Catmull-Rom filter. Edges repeat, so a tile's rim stays as opaque as

@@ -24,7 +24,8 @@ constexpr int kQuad = 4;
 /// The rows that all blits pass over before the next are begun: few enough to stay in the processor's cache.
 constexpr int kBandHeight = 32;
 
-/// A canvas as large as a window is shared out among threads; a chunk or a picture is painted by the caller alone.
+/// A canvas as large as a window is shared out among threads, and so is one over which this many pixels are blended,
+/// such as a chunk of the map with its textures. A small picture is painted by the caller alone.
 constexpr std::int64_t kPixelsWorthSharing = 512 * 512;
 constexpr int kMostHelpers = 3;
 
@@ -381,14 +382,26 @@ Helpers& helpers() {
     return helpers;
 }
 
+/// The canvas, or all that the blits cover of it if that is more, as soon as it reaches `kPixelsWorthSharing`.
+std::int64_t pixelsDrawn(const DrawList& blits, const Canvas& canvas) {
+    std::int64_t pixels = std::int64_t{canvas.area.width()} * canvas.area.height();
+    if (pixels >= kPixelsWorthSharing) return pixels;
+    pixels = 0;
+    for (const Blit& blit : blits) {
+        const PixelRect area = blit.area.intersection(canvas.area);
+        if (!area.empty()) pixels += std::int64_t{area.width()} * area.height();
+        if (pixels >= kPixelsWorthSharing) break;
+    }
+    return pixels;
+}
+
 }  // namespace
 
 void composite(const DrawList& blits, const Canvas& canvas, Pixel background) {
     if (canvas.area.empty()) return;
     const int bands = (canvas.area.height() + kBandHeight - 1) / kBandHeight;
     const auto job = std::make_shared<Job>(&blits, canvas, background, bands);
-    const std::int64_t pixels = std::int64_t{canvas.area.width()} * canvas.area.height();
-    const bool shared = pixels >= kPixelsWorthSharing && helpers().any();
+    const bool shared = helpers().any() && pixelsDrawn(blits, canvas) >= kPixelsWorthSharing;
     if (shared) helpers().offer(job);
     job->work();
     // Only bands that a helper has begun are waited for.

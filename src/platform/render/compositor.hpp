@@ -32,8 +32,8 @@ struct Canvas {
     [[nodiscard]] Pixel* at(int x, int y) const { return topLeft + (y - area.top) * stride + (x - area.left); }
 };
 
-/// Paints the whole canvas on the processor: `background`, and `blits` over it. A large canvas is shared out among a
-/// few threads, which have finished when this returns.
+/// Paints the whole canvas on the processor: `background`, and `blits` over it. A large canvas, or one with much to
+/// blend, is shared out among a few threads, which have finished when this returns.
 void composite(const DrawList& blits, const Canvas& canvas, Pixel background);
 
 /// The box around all pixels in which two frames can differ.
