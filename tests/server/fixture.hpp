@@ -57,7 +57,7 @@ inline std::vector<std::pair<std::string, std::string>> ServerTest::everyRequest
                GetScenario{}, ShowConquestMaps{}, GetGameEventData{.scenario = "poland"},
                SetGameRound{.scenario = "poland", .nodeID = 1, .nation = 2, .stars = 3},
                SetGameEventOffer{.scenario = "poland", .nodeID = 5, .data = PlayerBasic{}},
-               InsertHighscore{.map = "polen_1", .score = 5}, GetHighscore{},
+               InsertHighscore{.scenario = "poland", .map = "polen_1", .nation = 2}, GetHighscore{},
                UpgradeSlot{.action = {.slotId = 1, .slotTyp = SlotTyp::general, .generalId = 1, .unitId = 1}},
                CheckVersusMatch{}, GetVersusMatch{}, EndVersusMatch{.matchID = 1});
 }

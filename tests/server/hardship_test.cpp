@@ -156,7 +156,7 @@ TEST_F(Hardship, TenThousandMutatedRequestsAreAllAnsweredInForm) {
     ASSERT_TRUE(network.drain(4 * kPatience));
 
     EXPECT_EQ(sent, 10'000);
-    EXPECT_GT(statuses[kAccepted], 500);
+    EXPECT_GT(statuses[kAccepted], 400) << "forged results are refused now, so fewer are taken than before";
     EXPECT_GT(statuses[status::kRefused], 100);
     player.logIn();
     EXPECT_TRUE(player.call(GetScenario{}));
