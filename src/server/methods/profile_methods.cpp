@@ -72,7 +72,8 @@ Reply<api::Done> serve(const Call& call, const api::InsertTransaction& request) 
     if (store::countTransactions(call.db, call.caller.userId, call.now - kHour) >= limits.coinLogLinesPerHour) {
         return refuse(api::status::kTooManyRequests, "Too many lines for the coin log; try again later");
     }
-    store::addTransaction(call.db, request, call.now, limits.coinLogRowsKept);
+    // The lines of the last hour stay, so that they can be counted.
+    store::addTransaction(call.db, request, call.now, call.now - kHour, limits.coinLogRowsKept);
     return {};
 }
 
