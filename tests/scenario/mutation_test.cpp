@@ -191,10 +191,11 @@ TEST_F(EditedSaves, WithAnAbsurdStrengthAreRefusedWithAMessage) {
 /// plays. The sanitizers watch the second.
 TEST_F(EditedSaves, WithAnyNumberAtItsExtremesAreRefusedOrPlay) {
     constexpr auto kExtremes = words("2147483647", "-2147483648", "1e300", "-1e300", "-1");
-    constexpr std::size_t kPlacesOfEachMember = 3;
+    // TARKON_MUTATIONS tries more places for a longer run.
+    const auto placesOfEachMember = static_cast<std::size_t>(std::max(3, kMutations / 1000));
     Random random(1941);
     for (const auto& [member, places] : numbersByMember(intact)) {
-        for (std::size_t count = 0; count < std::min(places.size(), kPlacesOfEachMember); ++count) {
+        for (std::size_t count = 0; count < std::min(places.size(), placesOfEachMember); ++count) {
             const auto place = places[random.next() % places.size()];
             for (const std::string_view extreme : kExtremes) {
                 Result<ScenarioRecord> record = load(place, extreme);
