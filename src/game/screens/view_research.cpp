@@ -66,7 +66,7 @@ private:
                                   .backdrop = "assets/background/background4.jpg",
                                   .backdropAlpha = 0.1,
                                   .returnScreen = route::ToScreen{}});
-        bars_ = UI::showPremiumBar(app, page_.layer, {PlayerCurrency::coins, PlayerCurrency::science});
+        bars_ = UI::showPremiumBars(app, page_.layer, {PlayerCurrency::coins, PlayerCurrency::science});
         showTabs();
         const Rect& inner = page_.inner;
         // The row ends between two entries, so that one past its end is missing whole rather than cut.
