@@ -310,6 +310,7 @@ private:
                                   {.showUnit = artId,
                                    .headerText = loca("info_text_researchDone"),
                                    .footerText = UI::showUnitName(app, artId)});
+            bars_.refresh(false);  // After a research the screen writes the balances plain; a training groups them.
             showResearchOptions(facilityOf(*spec(artId)), artId);
         };
         app.skyHelper.updateUserScience(artId, SciencePurchase::updateScience, {this, onAnswer});

@@ -56,8 +56,8 @@ PremiumTyp PremiumTyp::versusScore() {
     return {kVersusBar, &PlayerData::versusScore};
 }
 
-void PremiumBars::refresh() const {
-    for (const Action& refresher : refreshers_) refresher();
+void PremiumBars::refresh(bool groupDigits) const {
+    for (const auto& refresher : refreshers_) refresher(groupDigits);
 }
 
 PremiumBar showPremiumBar(const App& app, const Group& container, PremiumBarOptions options) {
@@ -97,8 +97,8 @@ PremiumBars showPremiumBars(const App& app, const Group& container, const std::v
     for (const PremiumTyp& bar : bars) {
         const PremiumBar shown =
             showPremiumBar(app, row.group_, {.premiumTyp = bar, .x = after.value_or(0), .firstElement = !after});
-        row.refreshers_.emplace_back([text = shown.amount, &player = app.playerData, amount = bar.amount] {
-            text.setText(showSeperator(amount(player)));
+        row.refreshers_.emplace_back([text = shown.amount, &player = app.playerData, amount = bar.amount](bool group) {
+            text.setText(group ? showSeperator(amount(player)) : std::to_string(amount(player)));
         });
         after = shown.x;
     }

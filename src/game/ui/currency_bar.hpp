@@ -53,14 +53,15 @@ PremiumBar showPremiumBar(const App& app, const Group& container, PremiumBarOpti
 /// `refreshCounters`.
 class PremiumBars {
 public:
-    void refresh() const;
+    /// Shows the balances, by default in groups of three digits.
+    void refresh(bool groupDigits = true) const;
     [[nodiscard]] const Group& group() const { return group_; }
 
 private:
     friend PremiumBars showPremiumBars(const App&, const Group&, const std::vector<PremiumTyp>&);
 
     Group group_;
-    std::vector<Action> refreshers_;
+    std::vector<std::function<void(bool groupDigits)>> refreshers_;
 };
 
 /// `showPremiumBars(app, view(), {PlayerCurrency::coins, PlayerCurrency::exp})`
