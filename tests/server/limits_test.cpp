@@ -16,6 +16,7 @@ using namespace api;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
+using Accounts = ServerTest;
 
 /// A whole request from 127.0.0.`host`, and the head of its answer.
 std::string postFrom(const TestClient& client, int port, int host, std::string_view path, const std::string& body) {
@@ -54,22 +55,23 @@ TEST_F(Logins, WrongPasswordsLockTheAddressButNotAPlayerElsewhere) {
     EXPECT_THAT(postFrom(player, server.port(), 2, LoginUser::kPath, login), StartsWith("HTTP/1.1 200"));
 }
 
-/// A hash is the bulk of a login's work; an unknown name that skipped it would be answered many times faster.
-TEST_F(Logins, AnUnknownNameTakesAsLongAsAKnownOne) {
-    const auto median = [this](const std::string& username) {
-        std::vector<double> times;
-        for (int attempt = 0; attempt < 2; ++attempt) {
+/// A hash is the bulk of a login's work; an unknown name that skipped it would be answered many times faster. The two
+/// take turns, so that both meet the same load of the machine.
+TEST_F(Accounts, AnUnknownNameTakesAsLongAsAKnownOne) {
+    ASSERT_TRUE(player.call(LoginUser{player.username, player.password}));
+    std::vector<double> known;
+    std::vector<double> unknown;
+    for (int attempt = 0; attempt < 9; ++attempt) {
+        for (const auto& [username, times] :
+             {std::pair(player.username, &known), std::pair(std::string("nobody"), &unknown)}) {
             const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(logIn(username, "guessed"), status::kWrongLogin);
-            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            EXPECT_EQ(statusOf(player.call(LoginUser{username, "guessed"})), status::kWrongLogin);
+            times->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-        std::ranges::sort(times);
-        return times[times.size() / 2];
-    };
-    // Two at a time, since three wrong ones lock the account; the address allows six.
-    const double known = median(player.username);
-    const double unknown = median("nobody");
-    EXPECT_GT(unknown, known / 2) << known << " s for a known name";
+    }
+    std::ranges::sort(known);
+    std::ranges::sort(unknown);
+    EXPECT_GT(unknown[4], known[4] / 2) << known[4] << " s for a known name";
 }
 
 class Growth : public ServerTest {
