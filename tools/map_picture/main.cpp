@@ -20,7 +20,7 @@ using namespace tarkon;
 using platform::Screenshot;
 
 constexpr std::string_view kUsage = R"(usage: tarkon-map MAP FILE.png [OPTION...]
-       tarkon-map MAP --labels [--content DIR]
+       tarkon-map MAP --labels [--nation N] [--content DIR]
   --labels         names every label that a unit hides at the start or another label overlaps, every objective
                    cell without a label, and every place that the map's texts name and no label shows; fails on any
   --scale N        pixels to a map unit, 0.25 to 8; a cell is 40 units wide (1.5)
@@ -194,7 +194,8 @@ struct MapInLanguage {
     std::vector<std::pair<LabelClash, Cell>> clashes;  ///< With the cell of the unit, if it is one.
 };
 
-Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapName, const TextTable& loca) {
+Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapName, const TextTable& loca,
+                              std::optional<NationId> nation) {
     auto record = content.scenarios.build(mapName, content.catalogue, loca);
     if (!record) return failure(record);
     MapInLanguage read;
@@ -218,7 +219,8 @@ Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapN
 
     const double scale = std::clamp(1.0, config.mapScaleMin, config.mapScaleMax);
     const BattleSettings settings{.FOW = false, .MAPGENERATOR = true};
-    const auto battle = loadBattle(content.catalogue, loca, std::move(*record), {.settings = settings});
+    const auto battle =
+        loadBattle(content.catalogue, loca, std::move(*record), {.settings = settings, .choosenNation = nation});
     if (!battle) return failure(battle);
     platform::Stage stage({.pixels = kPiece});
     BattleMap map(stage.top(), **battle);
@@ -283,7 +285,7 @@ bool isCapitalised(std::string_view word) {
 
 /// Runs of capitalised words in an English text that do not begin a sentence: "Węgierska Górka", "Gulf of Sidra".
 std::set<std::string> capitalisedNamesIn(std::string_view text) {
-    static const std::set<std::string_view> kJoiners = {"of", "on", "upon", "de", "del", "la", "am", "an", "der"};
+    static const std::set<std::string_view> kJoiners = {"of", "on", "upon", "de", "del", "la", "am", "an", "der", "el"};
     struct Word {
         std::string_view letters;  ///< Without an "'s".
         std::size_t from = 0;
@@ -371,7 +373,7 @@ Result<bool> checkLabels(const Request& request) {
         if (loca.find(request.map) == nullptr && language != Language::english) continue;
         ++languages;
         const std::string_view code = languageCode(language);
-        const auto map = readMap(*content, request.map, loca);
+        const auto map = readMap(*content, request.map, loca, request.nation);
         if (!map) return failure(map);
 
         for (const auto& [clash, unitCell] : map->clashes) {
