@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "rules/units/general_career.hpp"
 #include "rules/units/honor.hpp"
 #include "rules/units/unit_types.hpp"
 
@@ -170,6 +171,23 @@ bool isEnemyOfPlayer(const ScenarioRecord& map, NationId owner) {
     return map.nations.contains(owner) && player != map.nations.end() && player->second.isEnemy(owner);
 }
 
+/// An opponent's general with every number that the rules compute with brought within the game's range.
+GeneralRecord withinRange(GeneralRecord general) {
+    constexpr int kLargestPoints = 10'000'000;
+    constexpr double kLargestFactor = 100;
+    general.level = std::clamp(general.level, 1, kHighestGeneralLevel);
+    general.edition = std::clamp(general.edition, 1, kLastEdition);
+    for (const auto attribute : kGeneralAttributes)
+        general.*attribute = std::clamp(general.*attribute, 0, kHighestAttribute);
+    for (int* points : {&general.exp, &general.hp, &general.oldHp, &general.cost})
+        *points = std::clamp(*points, 0, kLargestPoints);
+    for (double* factor : {&general.upgrade.value, &general.upgrade.valueOwner, &general.tier}) {
+        *factor = std::clamp(*factor, -kLargestFactor, kLargestFactor);
+    }
+    for (auto& [skill, value] : general.skills.values) value = std::clamp(value, -kLargestPoints, kLargestPoints);
+    return general;
+}
+
 /// Appends the general and returns his place in the list, from 1.
 GeneralId enlist(GeneralSpecs& generalData, const GeneralRecord& general) {
     const auto place = static_cast<GeneralId>(generalData.size() + 1);
@@ -203,7 +221,9 @@ VersusParams versusParamsOf(const PlayerData& player, const UnitSpecs& unitSpecs
             entry = {.artId = unit.unit, .owner = unit.owner, .honorOverride = std::clamp(unit.exp, 1, kHighestHonor)};
             const auto general =
                 unit.general > 0 ? opponent.generalData.find(unit.general) : opponent.generalData.end();
-            if (general != opponent.generalData.end()) entry.general = enlist(params.generalData, general->second);
+            if (general != opponent.generalData.end()) {
+                entry.general = enlist(params.generalData, withinRange(general->second));
+            }
         }
     }
     return params;

@@ -57,8 +57,9 @@ VersusSlot newSlot(const PlayerData& player, const UnitSpecs& unitSpecs, SlotGro
 
 /// Both armies of a new match on a map with these start cells and nations. The generals that the units name stand in
 /// `generalData`, the player's first. What the opponent sends is checked: a unit of an unknown type, of a nation that
-/// is not the player's enemy on this map, or beyond its group's start cells is left out, its honor is kept within the
-/// game's range, and an unknown general is none. A left-out unit keeps its place, so the others stay on their cells.
+/// is not the player's enemy on this map, or beyond its group's start cells is left out, its honor and its general's
+/// numbers are kept within the game's range, and an unknown general is none. A left-out unit keeps its place, so the
+/// others stay on their cells.
 VersusParams versusParamsOf(const PlayerData& player, const UnitSpecs& unitSpecs, const ScenarioRecord& map,
                             std::optional<std::int64_t> matchId, const Opponent& opponent);
 

@@ -1,14 +1,27 @@
 #include "scenario/record_check.hpp"
 
+#include "rules/units/general_career.hpp"
+
 namespace tarkon {
 namespace {
 
-// Bounds far beyond any battle. They keep what the rules count up to, or size tables by, within reason.
+// Bounds far beyond any battle. They keep what the rules count up to, or size tables by, within reason, and what they
+// compute with so small that no sum or product of them leaves the range of an `int`.
 constexpr int kLastTurn = 100'000;
 constexpr int kLastId = 100'000;
 constexpr int kLargestRadius = 100;
 constexpr int kLargestHexSize = 1000;
 constexpr double kLargestFactor = 100;
+constexpr int kLargestAmount = 100'000'000;  ///< Of gold, material, supply, a load or a grant.
+constexpr int kLargestHitPoints = 100'000;
+constexpr int kLargestExperience = 10'000'000;
+constexpr int kLargestHonor = 100;
+constexpr int kLargestModelSteps = 100;
+constexpr int kLargestGeneralLevel = kHighestGeneralLevel + 10;
+constexpr double kLargestPoints = 1000;  ///< Of movement, per round.
+constexpr int kLargestPercent = 1000;    ///< Of a chance that the rules add up.
+constexpr double kLongestDelay = 1e7;    ///< Milliseconds.
+constexpr double kLatestYear = 10'000;
 
 class RecordCheck {
 public:
@@ -59,6 +72,8 @@ private:
     void settings(const Place& at) const {
         inRange(at, "turn", config_.turn, 1, kLastTurn);
         inRange(at, "damageMultiplier", config_.damageMultiplier, 0, kLargestFactor);
+        inRange(at, "mapMaxAmountGeneral", config_.mapMaxAmountGeneral, 0, kLastId);
+        inRange(at, "scenarioYear", config_.scenarioYear, 0, kLatestYear);
         for (const int size : {config_.hexWidth, config_.hexHeight, config_.hexGridWidth, config_.hexGridHeight}) {
             inRange(at, "the cell size", size, 1, kLargestHexSize);
         }
@@ -119,6 +134,27 @@ private:
             for (const double factor : {factors->allies, factors->enemies})
                 inRange(at, "factor", factor, 0, kLargestFactor);
         }
+        amounts(at, state.stock);
+        amounts(at / "prod", state.prod);
+        for (const BuildLevel& level : {state.soldier, state.tank, state.air, state.naval}) {
+            inRange(at, "the recruits' model steps", level.upgrade, 0, kLargestModelSteps);
+            inRange(at, "the recruits' honor", level.honor, 0, kLargestHonor);
+        }
+        const Holdings& held = state.holdings;
+        for (const int sum : {held.land, held.cityLevel, held.factoryLevel, held.airfieldLevel, held.harborLevel,
+                              held.depotLevel, held.otherLevel}) {
+            inRange(at / "holdings", "sum", sum, 0, kLargestAmount);
+        }
+        eachEntry(at / "lastBuild", state.lastBuild, [](const Place& line, const BuildEntry& entry) {
+            inRange(line, "turn", entry.turn, 0, kLastTurn);
+            amounts(line, entry.stock);
+        });
+    }
+
+    static void amounts(const Place& at, const Stock& stock) {
+        inRange(at, "gold", stock.gold, -kLargestAmount, kLargestAmount);
+        inRange(at, "material", stock.material, -kLargestAmount, kLargestAmount);
+        inRange(at, "supply", stock.supply, -kLargestAmount, kLargestAmount);
     }
 
     void general(const Place& at, GeneralId id, const GeneralRecord& entry) const {
@@ -127,6 +163,19 @@ private:
         knownNation(at / "country", entry.country);
         for (const double factor : {entry.upgrade.value, entry.upgrade.valueOwner}) {
             inRange(at, "upgrade", factor, -kLargestFactor, kLargestFactor);
+        }
+        inRange(at, "level", entry.level, 0, kLargestGeneralLevel);
+        inRange(at, "edition", entry.edition, 1, kLastEdition);
+        for (const auto attribute : kGeneralAttributes)
+            inRange(at, "an attribute", entry.*attribute, 0, kHighestAttribute);
+        for (const int points : {entry.exp, entry.cost}) inRange(at, "the points", points, 0, kLargestExperience);
+        for (const int points : {entry.hp, entry.oldHp}) inRange(at, "hp", points, 0, kLargestHitPoints);
+        for (const int count : {entry.maxLevelUp, entry.maxTraining, entry.playerGeneralId}) {
+            inRange(at, "the count", count, 0, kLastId);
+        }
+        inRange(at, "tier", entry.tier, 0, kLargestFactor);
+        for (const auto& [skill, value] : entry.skills.values) {
+            inRange(at / "skills", "the value", value, -kLastId, kLastId);
         }
     }
 
@@ -157,9 +206,43 @@ private:
         for (const int radius : {entry.hide, entry.radarRange, entry.sonarRange}) {
             inRange(at, "the radius", radius, 0, kLargestRadius);
         }
+        unitNumbers(at, entry);
         if (!entry.cell || !config_.onMap(*entry.cell)) return;
         if (entry.randomX) shift(at / "randomX", *entry.randomX, entry.cell->x, config_.mapSizeX);
         if (entry.randomY) shift(at / "randomY", *entry.randomY, entry.cell->y, config_.mapSizeY);
+    }
+
+    static void unitNumbers(const Place& at, const UnitRecord& entry) {
+        inRange(at, "honor", entry.honor, 0, kLargestHonor);
+        inRange(at, "upgrade", entry.upgrade, 0, kLargestModelSteps);
+        inRange(at, "startHp", entry.startHp, 0, kLargestFactor);
+        inRange(at, "startFuel", entry.startFuel.value_or(0), 0, kLargestFactor);
+        for (const int points : {entry.hp, entry.hpOld})
+            inRange(at, "hp", points, -kLargestHitPoints, kLargestHitPoints);
+        inRange(at, "exp", entry.exp, -kLargestExperience, kLargestExperience);
+        inRange(at, "moralCounter", entry.moralCounter, 0, kLastTurn);
+        inRange(at, "showFOW", entry.showFOW.value_or(0), 0, kLastTurn);
+        const Fuel& fuel = entry.fuel;
+        for (const int amount : {fuel.store, fuel.current, fuel.cost, fuel.idle}) {
+            inRange(at / "fuel", "the amount", amount, -kLargestAmount, kLargestAmount);
+        }
+        for (const double points : {entry.movePoints, entry.availableMovementPoints}) {
+            inRange(at, "the movement points", points, -kLargestPoints, kLargestPoints);
+        }
+        for (const int points : {entry.scoutMove.value_or(0), entry.secondMove}) {
+            inRange(at, "the movement points", points, -kLargestPoints, kLargestPoints);
+        }
+        inRange(at, "visibilityRange", entry.visibilityRange, 0, kLargestRadius);
+        for (const int chance : {entry.critical, entry.evade})
+            inRange(at, "the chance", chance, -kLargestPercent, kLargestPercent);
+        for (const int amount : {entry.regeneration, entry.supporter, entry.industry, entry.economist}) {
+            inRange(at, "the amount", amount, -kLargestHitPoints, kLargestHitPoints);
+        }
+        inRange(at, "additionalExp", entry.additionalExp, 0, kLargestFactor);
+        inRange(at, "depthCharge", entry.depthCharge.value_or(0), 0, kLargestFactor);
+        inRange(at, "eliteTyp", entry.eliteTyp.value_or(0), 0, kLastId);
+        inRange(at, "preferedUnitTyp", entry.preferedUnitTyp.value_or(0), 0, kLastId);
+        if (entry.load) inRange(at / "load", "amount", entry.load->amount, -kLargestAmount, kLargestAmount);
     }
 
     static void shift(const Place& at, std::array<int, 2> bounds, int start, int last) {
@@ -175,12 +258,22 @@ private:
 
     void spawn(const Place& at, const EventUnitSpawn& entry) const {
         troop(at, entry);
-        if (entry.moveTo) onMap(at / "moveTo", entry.moveTo->cell);
+        inRange(at, "honor", entry.honor, 0, kLargestHonor);
+        inRange(at, "unitDelay", entry.unitDelay, 0, kLongestDelay);
+        if (entry.load) inRange(at / "load", "amount", entry.load->amount, -kLargestAmount, kLargestAmount);
+        if (!entry.moveTo) return;
+        onMap(at / "moveTo", entry.moveTo->cell);
+        inRange(at / "moveTo", "delay", entry.moveTo->delay, 0, kLongestDelay);
     }
 
     void change(const Place& at, const EventUnitChange& entry) const {
         if (entry.changeOrder) order(at / "changeOrder", *entry.changeOrder);
-        if (entry.changeValue) takesPart(at / "changeValue", entry.changeValue->owner);
+        if (entry.changeValue) {
+            const ChangeValue& value = *entry.changeValue;
+            takesPart(at / "changeValue", value.owner);
+            inRange(at / "changeValue", "hp", value.hp.value_or(0), -kLargestHitPoints, kLargestHitPoints);
+            inRange(at / "changeValue", "movePoints", value.movePoints.value_or(0), -kLargestPoints, kLargestPoints);
+        }
         if (entry.create) spawn(at, *entry.create);
     }
 
@@ -207,9 +300,33 @@ private:
         knownNation(at / "option", entry.allies->nationAdd);
     }
 
+    static void eventNumbers(const Place& at, const ScenarioEvent& entry) {
+        inRange(at, "delay", entry.delay, 0, kLongestDelay);
+        if (entry.location) inRange(at / "location", "delay", entry.location->delay, 0, kLongestDelay);
+        inRange(at, "moralCounter", entry.moralCounter, 0, kLastTurn);
+        if (entry.moral) inRange(at / "moral", "moralCounter", entry.moral->moralCounter, 0, kLastTurn);
+        inRange(at, "turn", entry.turn.value_or(1), 0, kLastTurn);
+        if (entry.condition.check) {
+            inRange(at, "hp", entry.condition.check->hp.value_or(0), -kLargestHitPoints, kLargestHitPoints);
+        }
+        if (entry.condition.tonnage) {
+            inRange(at, "amount", entry.condition.tonnage->amount, -kLargestAmount, kLargestAmount);
+        }
+        if (entry.unitStatus) {
+            inRange(at / "unitStatus", "movePoints", entry.unitStatus->movePoints.value_or(0), -kLargestPoints,
+                    kLargestPoints);
+        }
+        if (entry.changeMovementPoints) {
+            inRange(at, "changeMovementPoints", entry.changeMovementPoints->amount, -kLargestPoints, kLargestPoints);
+        }
+        if (entry.ressources) amounts(at / "ressources", entry.ressources->amounts);
+        for (const auto& [id, taken] : entry.removeRessources) amounts(at / "removeRessources", taken);
+    }
+
     void event(const Place& at, const ScenarioEvent& entry) const {
         eventCells(at, entry);
         eventNations(at, entry);
+        eventNumbers(at, entry);
         inRange(at, "showTutorPic", entry.panel.showTutorPic.value_or(1), 1, kGeneralAmount);
         eachEntry(at / "units", entry.units, [this](const Place& line, const auto& unit) { spawn(line, unit); });
         eachEntry(at / "units", entry.changes, [this](const Place& line, const auto& unit) { change(line, unit); });

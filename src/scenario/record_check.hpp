@@ -11,7 +11,9 @@ namespace tarkon {
 /// - every cell that the record names lies on the map, random start cells included, and living units have one;
 /// - unit ids count from 1, every unit's general is in `generalSpecs`, and every order has a target;
 /// - a nation has a state if it can be played, owns a cell or a unit, is conquered for, or is changed by an event;
-/// - in a saved game `activePlayer` can be played.
+/// - in a saved game `activePlayer` can be played;
+/// - every number that the rules compute with (strengths, levels, amounts, points, factors, delays) lies within bounds
+///   so far beyond any battle that no sum or product of them overflows, whoever edited the file.
 ///
 /// The unit ids in objectives, events and orders may name no unit, and `allies` and `enemies` nations without a state.
 Findings checkRecord(const ScenarioRecord& record, const Catalogue& catalogue);

@@ -1,11 +1,18 @@
 #include "scenario/saved_games.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "scenario/record_check.hpp"
 
 namespace tarkon {
 namespace {
 
 constexpr std::string_view kSlotListFile = "savedGames.json";
+/// Building a map is mostly parsing, and writing it mostly waiting for the disk, so a few threads more than a small
+/// machine has cores still help; beyond this many, a larger one gains little.
+constexpr std::size_t kMostStartStateBuilders = 8;
 
 std::string startStateName(std::string_view mapName) {
     return fmt::format("{}_data", mapName);
@@ -49,6 +56,29 @@ void describeRound(json::Node& node, std::optional<int>& round) {
 Result<> SavedGames::writeStartState(std::string_view mapName, const TextTable& loca, double contentWidth) const {
     const auto record = scenarios_.build(mapName, catalogue_, loca, contentWidth);
     return record ? documents_.saveGame(*record, startStateName(mapName)) : Documents::fileError(record.error());
+}
+
+std::vector<std::string> SavedGames::writeStartStates(const TextTable& loca, double contentWidth) const {
+    const std::vector<std::string> maps = scenarios_.preparedMaps();
+    std::vector<std::string> failures(maps.size());
+    std::atomic<std::size_t> next = 0;
+    const auto buildSome = [&] {
+        for (std::size_t index = next++; index < maps.size(); index = next++) {
+            if (auto written = writeStartState(maps[index], loca, contentWidth); !written) {
+                failures[index] = std::move(written.error());
+            }
+        }
+    };
+    const std::size_t builders =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostStartStateBuilders);
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < std::min(builders, maps.size()); ++helper)
+            helpers.emplace_back(buildSome);
+        buildSome();
+    }
+    std::erase(failures, std::string());
+    return failures;
 }
 
 Result<ScenarioRecord> SavedGames::load(std::string_view activeMap, std::string_view loadState) const {

@@ -51,6 +51,10 @@ public:
 
     /// Builds a map's start state afresh and stores it.
     [[nodiscard]] Result<> writeStartState(std::string_view mapName, const TextTable& loca, double contentWidth) const;
+    /// Does so for every map of the prepared chapters, several at once, and returns when all are stored. A map that
+    /// fails is told on the console and among the failures returned; the others are written all the same.
+    /// `loca` and the catalogue are only read meanwhile.
+    [[nodiscard]] std::vector<std::string> writeStartStates(const TextTable& loca, double contentWidth) const;
 
     /// The battle that a profile points to: with the load state "data" the start state of the map `activeMap`, with
     /// "save" the game in the slot of that number. Anything else is refused.

@@ -26,6 +26,18 @@ std::string ScenarioLibrary::fileOf(std::string_view mapName) {
     return fmt::format("scenario/{}.json", mapName);
 }
 
+std::vector<std::string> ScenarioLibrary::preparedMaps() const {
+    std::vector<std::string> prepared;
+    for (const int chapter : kPreparedChapters) {
+        const auto entries = scenarioData_.find(chapter);
+        if (entries == scenarioData_.end()) continue;
+        for (const CatalogueEntry& entry : entries->second) {
+            if (!contains(prepared, entry.campaign)) prepared.push_back(entry.campaign);
+        }
+    }
+    return prepared;
+}
+
 Result<ScenarioRecord> ScenarioLibrary::buildUnchecked(std::string_view mapName, const Catalogue& catalogue,
                                                        const TextTable& loca, double contentWidth) const {
     if (!has(mapName)) return failure("there is no map named \"{}\"", mapName);

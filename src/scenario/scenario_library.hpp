@@ -49,6 +49,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& maps() const { return maps_; }
     [[nodiscard]] bool has(std::string_view mapName) const { return contains(maps_, mapName); }
     [[nodiscard]] const ScenarioData& scenarioData() const { return scenarioData_; }
+    /// The maps that the entries of the prepared chapters name, each once, in the catalogue's order.
+    [[nodiscard]] std::vector<std::string> preparedMaps() const;
     [[nodiscard]] const Legend& legend() const { return legend_; }
 
     /// A fresh start state with the texts of `loca`. It has passed `checkRecord`.

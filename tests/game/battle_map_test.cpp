@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/battle/map/label_clashes.hpp"
 #include "game/battle/map/tile_codes.hpp"
 #include "game/battle/map_input.hpp"
 #include "platform/window.hpp"
@@ -332,6 +333,30 @@ TEST_F(Cameras, PanToACellAsFarAsTheEdgesAllow) {
     EXPECT_EQ(panTo({.cell = {1, 1}, .scripted = true}), Point(0, 0));
     EXPECT_EQ(panTo({.cell = {20, 20}}), Point(568 - 840 - 54 + 30, 320 - 693 - 10 + 30));
     EXPECT_EQ(panTo({.cell = {20, 20}, .scripted = true}), Point(568 - 840 - 44, 320 - 693 - 10));
+}
+
+TEST_F(Maps, FindTheNamesThatAUnitHidesOrAnotherNameOverlaps) {
+    Skirmish skirmish(6, 5);
+    // A garrison stands above its town's name; a unit on a cell below stands on it.
+    skirmish.build(3, kPlayer, {2, 1}).text = "Held";
+    skirmish.add(kInfantry, kPlayer, {2, 1});
+    skirmish.build(3, kPlayer, {4, 1}).text = "Hidden";
+    const UnitId onTop = skirmish.add(kInfantry, kEnemy, {5, 2}).unitId;
+    // Neighbours in a row: short names fit, long ones run into each other.
+    skirmish.build(3, kPlayer, {1, 3}).text = "Ab";
+    skirmish.build(3, kPlayer, {2, 3}).text = "Cd";
+    skirmish.build(3, kPlayer, {2, 5}).text = "Aleksandrów Kujawski";
+    skirmish.build(3, kPlayer, {3, 5}).text = "Ciechocinek";
+    BattleMap map(stage.top(), skirmish.start());
+
+    std::vector<std::string> found;
+    for (const LabelClash& clash : labelClashes(map)) {
+        const auto* unit = std::get_if<UnitId>(&clash.with);
+        found.push_back(clash.label.text + " " +
+                        (unit != nullptr ? fmt::format("unit {}", *unit) : std::get<PlaceLabel>(clash.with).text));
+    }
+    EXPECT_THAT(found, ElementsAre(fmt::format("Hidden unit {}", onTop), "Aleksandrów Kujawski Ciechocinek"));
+    EXPECT_EQ(map.placeLabels().size(), 6);
 }
 
 }  // namespace

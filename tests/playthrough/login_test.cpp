@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::MatchesRegex;
 
 /// The intro's fixed waits: the logo, and the pauses after the login and after the profile.
@@ -20,6 +21,51 @@ constexpr Millis kIntroTime = 2500;
 std::string maintenanceFor(std::int64_t seconds) {
     const std::int64_t now = std::time(nullptr);
     return fmt::format(R"("maintenanceFrom": {}, "maintenanceTo": {})", now - 60, now + seconds);
+}
+
+/// Every map of the prepared chapters has the start state that a build would give now, and no other map has one.
+void expectFreshStartStates(Playthrough& game) {
+    const App& app = game.app();
+    const std::vector<std::string> prepared = app.scenarios.preparedMaps();
+    EXPECT_THAT(prepared, IsSupersetOf({"spain_1", "polen_9", "revolution_1", "versusEvent_4"}));
+    for (const std::string& map : app.scenarios.maps()) {
+        if (!contains(prepared, map)) {
+            EXPECT_FALSE(std::filesystem::exists(game.documents() / (map + "_data.json"))) << map;
+            continue;
+        }
+        const auto stored = app.savedGames.loadStartState(map);
+        ASSERT_TRUE(stored) << map;
+        EXPECT_EQ(*stored, app.scenarios.build(map, app.catalogue, app.loca.table(), game.stage.width()).value())
+            << map;
+    }
+}
+
+TEST(Login, EveryLoginWritesTheStartStatesInItsLanguageAndAMapStartsFromThem) {
+    Playthrough game;
+    expectFreshStartStates(game);
+    const ScenarioRecord english = game.app().savedGames.loadStartState("spain_1").value();
+
+    game.editProfile([](PlayerData& player) { player.basic.language = Language::german; });
+    ASSERT_TRUE(game.logInAgain());
+    expectFreshStartStates(game);
+    EXPECT_NE(game.app().savedGames.loadStartState("spain_1").value(), english);
+
+    // What the file holds is what the battle gets.
+    ScenarioRecord stored = english;
+    stored.config.scenarioYear = 1936.02;
+    ASSERT_TRUE(game.app().documents.saveGame(stored, "spain_1_data"));
+    game.playerData().basic.activeMap = "spain_1";
+    game.playerData().basic.loadState = LoadState::data;
+    EXPECT_EQ(game.app().loadBattle().value(), stored);
+}
+
+TEST(Login, AGateScreenComesAfterTheStartStatesAreWritten) {
+    for (const std::string& gate : {maintenanceFor(600), std::string(R"("gameVersion": "9.0.0")")}) {
+        Playthrough game({.server = {.settings = gate}, .stayOnIntro = true});
+        ASSERT_TRUE(game.advanceUntil([&] { return game.screenName() != "viewIntro"; }, kIntroTime + 500));
+        EXPECT_THAT(game.screenName(), testing::AnyOf("viewMaintanance", "viewVersion"));
+        expectFreshStartStates(game);
+    }
 }
 
 TEST(Login, TheFirstStartMakesAnAccountOnTheGamesOwnServerAndTheSecondFindsIt) {
@@ -127,11 +173,13 @@ TEST(Login, ABlockedAccountGetsANoticeAndGoesNoFurther) {
     for (const platform::PixelSize pixels : {kWideScreen, kNarrowScreen}) {
         Playthrough game({.pixels = pixels, .settings = R"("links": {"supportMail": "help@tarkon.invalid"})"});
         game.server().sql("UPDATE user_data SET user_blocked = 1");
+        std::filesystem::remove(game.documents() / "spain_1_data.json");
         game.restart();
         game.advance(10'000);
         EXPECT_EQ(game.screenName(), "viewIntro");
         EXPECT_TRUE(game.seesText("help@tarkon.invalid\nGame ID: " + game.app().session.USERID.substr(0, 8)));
         EXPECT_TRUE(game.playerData().userGeneral.empty());
+        EXPECT_FALSE(std::filesystem::exists(game.documents() / "spain_1_data.json"));
         game.picture("blocked");
     }
 }

@@ -1,9 +1,12 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "profile/headquarters.hpp"
 #include "profile/research.hpp"
 #include "profile/versus_army.hpp"
+#include "rules/units/general_career.hpp"
 
 namespace tarkon {
 namespace {
@@ -210,6 +213,10 @@ TEST_F(VersusArmy, BothArmiesNameTheirGeneralsInOneListThePlayersFirst) {
     player.versus.air = {{.unit = 10, .general = 1}};
     Opponent opponent;
     opponent.generalData = {{5, generalNamed("e")}};
+    GeneralRecord& absurd = opponent.generalData.at(5);
+    absurd.level = std::numeric_limits<int>::max();
+    absurd.tank = std::numeric_limits<int>::min();
+    absurd.upgrade.value = 1e300;
     opponent.ground = {{.unit = 10, .owner = 31, .general = 5, .exp = 4},
                        {.unit = 202, .owner = 31, .general = 5, .exp = 40},
                        {.unit = 11, .owner = 31, .general = 9, .exp = -2}};
@@ -228,6 +235,9 @@ TEST_F(VersusArmy, BothArmiesNameTheirGeneralsInOneListThePlayersFirst) {
     ASSERT_EQ(params.generalData.size(), 3U);
     EXPECT_EQ(params.generalData.at(1).name, "c");
     EXPECT_EQ(params.generalData.at(3).name, "e");
+    EXPECT_EQ(params.generalData.at(3).level, kHighestGeneralLevel) << "an edited profile cannot overflow a battle";
+    EXPECT_EQ(params.generalData.at(3).tank, 0);
+    EXPECT_LE(params.generalData.at(3).upgrade.value, 100);
 
     const auto honorOf = [&](std::size_t slot) { return params.unitDataPlayer2.ground.at(slot).honorOverride; };
     EXPECT_EQ(honorOf(0), 4);

@@ -1,9 +1,15 @@
 #include <cstdlib>
+#include <map>
 
 #include "base/cipher.hpp"
 #include "base/random.hpp"
 #include "fixture.hpp"
+#include "profile/new_player.hpp"
+#include "rules/battle/setup.hpp"
+#include "rules/battle/turn_loop.hpp"
+#include "rules/mission/popups.hpp"
 #include "scenario/record_check.hpp"
+#include "sim/bot/bot.hpp"
 
 namespace tarkon::test {
 namespace {
@@ -110,6 +116,96 @@ TEST_F(Mutations, OfASaveGiveARecordOrAnError) {
         overwrite(file, count % 4 == 0 ? mutator.damageBytes(intact)
                                        : cipher::toBase64(cipher::encrypt(mutator.damageJson(), kPassphrase)));
         judge(games.loadGameSlot(1));
+    }
+}
+
+/// Where each number of a JSON text stands, by the name of the member that holds it.
+std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> numbersByMember(const std::string& text) {
+    std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> found;
+    std::string member;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"') {
+            const std::size_t end = text.find('"', at + 1);
+            if (text[end + 1] == ':') member = text.substr(at + 1, end - at - 1);
+            at = end;
+        } else if (text[at] == '-' || std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
+            const std::size_t end = text.find_first_not_of("-+.eE0123456789", at);
+            found[member].emplace_back(at, end - at);
+            at = end - 1;
+        }
+    }
+    return found;
+}
+
+/// Plays a few rounds of a saved game: the computer's turns, and the bot's for the player.
+void playRounds(const sim::Content& content, ScenarioRecord record, int rounds) {
+    const PlayerData profile = newPlayer(content.catalogue, Language::english);
+    const BattleSettings settings{.playerSpeed = kInstantSpeed,
+                                  .globalSpeed = kInstantSpeed,
+                                  .research = profile.basic.research,
+                                  .year = profile.basic.year};
+    auto loaded = loadBattle(content.catalogue, content.loca, std::move(record), {.settings = settings});
+    if (!loaded) return;
+    Battle& battle = **loaded;
+    battle.onCue = [&battle](const Cue& cue) {
+        if (std::holds_alternative<cue::OpenPopup>(cue)) closePopup(battle);
+    };
+    sim::bot::Bot bot(profile.userGeneral);
+    for (int round = 0; round < rounds && battle.phase != Phase::over; ++round) {
+        battle.phase == Phase::loading ? startBattle(battle) : startTurn(battle);
+        battle.clock.drain(100'000);
+        if (battle.phase != Phase::player) continue;
+        bot.playTurn(battle);
+        endTurn(battle);
+        battle.clock.drain(100'000);
+    }
+}
+
+class EditedSaves : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(games.saveGameSlot(1, crossing()));
+        intact = json::dump(valueOf(games.loadGameSlot(1)));
+    }
+
+    /// The save with the number at `at` replaced, as the game reads it.
+    Result<ScenarioRecord> load(std::pair<std::size_t, std::size_t> at, std::string_view number) const {
+        const std::string edited = std::string(intact).replace(at.first, at.second, number);
+        overwrite(documentsFolder / "1_save.json", cipher::toBase64(cipher::encrypt(edited, kPassphrase)));
+        return games.loadGameSlot(1);
+    }
+
+    std::string intact;
+};
+
+TEST_F(EditedSaves, WithAnAbsurdStrengthAreRefusedWithAMessage) {
+    const auto numbers = numbersByMember(intact);
+    for (const auto& [member, number] : {std::pair("startHp", "1e300"), std::pair("honor", "2147483647"),
+                                         std::pair("level", "-2147483648"), std::pair("gold", "2147483647")}) {
+        ASSERT_TRUE(numbers.contains(member)) << member;
+        EXPECT_THAT(errorOf(load(numbers.at(member).front(), number)), testing::HasSubstr(member)) << member;
+    }
+}
+
+/// Each number of a save at the ends of what a file can hold: the record check refuses it with a message, or the battle
+/// plays. The sanitizers watch the second.
+TEST_F(EditedSaves, WithAnyNumberAtItsExtremesAreRefusedOrPlay) {
+    constexpr auto kExtremes = words("2147483647", "-2147483648", "1e300", "-1e300", "-1");
+    constexpr std::size_t kPlacesOfEachMember = 3;
+    Random random(1941);
+    for (const auto& [member, places] : numbersByMember(intact)) {
+        for (std::size_t count = 0; count < std::min(places.size(), kPlacesOfEachMember); ++count) {
+            const auto place = places[random.next() % places.size()];
+            for (const std::string_view extreme : kExtremes) {
+                Result<ScenarioRecord> record = load(place, extreme);
+                if (!record) {
+                    ASSERT_NE(record.error(), "") << member;
+                    continue;
+                }
+                SCOPED_TRACE(member + " = " + std::string(extreme));
+                playRounds(content, std::move(*record), 2);
+            }
+        }
     }
 }
 

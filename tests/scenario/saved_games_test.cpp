@@ -1,5 +1,7 @@
 #include <csignal>
+#include <map>
 
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,39 @@ TEST_F(SavedGamesTest, AStartStateComesBackAsItWasBuilt) {
     EXPECT_THAT(valueOf(cipher::decrypt(valueOf(cipher::fromBase64(stored("crossing_data.json"))), kPassphrase)),
                 HasSubstr(R"("naval":[30])"));
     EXPECT_FALSE(Documents(documentsFolder.path(), "another").loadSavedData<ScenarioRecord>("crossing_data"));
+}
+
+TEST_F(SavedGamesTest, TheMapsOfThePreparedChaptersGetTheirStartStatesThoughOneFails) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> entries;  // chapter and map, in the file's order
+        bool written;
+        std::size_t failures;
+    };
+    const Case cases[] = {
+        {{{1, "atlantis"}, {1, "crossing"}}, true, 1},
+        {{{7, "crossing"}, {100, "atlantis"}}, false, 1},
+        {{{550, "crossing"}, {0, "crossing"}}, true, 0},
+    };
+    for (const Case& each : cases) {
+        std::map<std::string, std::vector<std::string>> chapters;
+        for (const auto& [chapter, map] : each.entries) {
+            chapters[std::to_string(chapter)].push_back(
+                fmt::format(R"({{"campaign": "{}", "choosenNation": [2]}})", map));
+        }
+        std::vector<std::string> members;
+        for (const auto& [chapter, entries] : chapters) {
+            members.push_back(fmt::format(R"("{}": [{}])", chapter, fmt::join(entries, ", ")));
+        }
+        overwrite(contentFolder / ScenarioLibrary::kCatalogueFile, fmt::format("{{{}}}", fmt::join(members, ", ")));
+        std::filesystem::remove(documentsFolder / "crossing_data.json");
+        const ScenarioLibrary scenarios = valueOf(ScenarioLibrary::open(contentFolder.path()));
+        const SavedGames prepared{documents, scenarios, content.catalogue};
+        console.clear();
+
+        EXPECT_EQ(prepared.writeStartStates(content.loca, kUsualContentWidth).size(), each.failures);
+        EXPECT_EQ(console.size(), each.failures);
+        EXPECT_EQ(std::filesystem::exists(documentsFolder / "crossing_data.json"), each.written);
+    }
 }
 
 TEST_F(SavedGamesTest, ASaveKeepsTheWholeBattleAndChangesOnlyItsOwnEntry) {

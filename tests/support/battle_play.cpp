@@ -18,7 +18,16 @@ PlayOptions withBattleContent(PlayOptions options) {
 BattlePlay::BattlePlay(const std::string& map, PlayOptions options)
     : Playthrough(withBattleContent(std::move(options))) {
     for (const auto& [artId, type] : app().catalogue.unitSpecs) playerData().basic.infoData.insert(type.origin);
+    // The catalogue names neither, so no login writes them; "hamlet" can also be started from its campaign.
+    for (const char* own : {"estuary", "hamlet"}) {
+        if (app().scenarios.has(own)) writeStartState(own);
+    }
     if (!map.empty()) enter(map);
+}
+
+void BattlePlay::writeStartState(const std::string& map) {
+    const auto written = app().savedGames.writeStartState(map, app().loca.table(), stage.width());
+    if (!written) throw std::runtime_error(written.error());
 }
 
 bool BattlePlay::enter(const std::string& map, BattleParams params) {
@@ -30,6 +39,7 @@ bool BattlePlay::enterSlot(int slot, BattleParams params) {
 }
 
 bool BattlePlay::enter(const std::string& activeMap, LoadState loadState, BattleParams params) {
+    if (loadState == LoadState::data) writeStartState(activeMap);
     playerData().basic.activeMap = activeMap;
     playerData().basic.loadState = loadState;
     app().random = Random(1);

@@ -14,7 +14,8 @@ public:
     /// the player knows every unit type already.
     explicit BattlePlay(const std::string& map = "estuary", PlayOptions options = {});
 
-    /// Enters a start state, without the loading screen, and waits until the camera rests.
+    /// Writes the map's start state, as a login does for the maps of the catalogue, and enters it without the loading
+    /// screen. Waits until the camera rests.
     bool enter(const std::string& map, BattleParams params = {});
     bool enterSlot(int slot, BattleParams params = {});
 
@@ -41,6 +42,7 @@ public:
 
 private:
     bool enter(const std::string& activeMap, LoadState loadState, BattleParams params);
+    void writeStartState(const std::string& map);
     void select(UnitId id);
     /// The cell's middle on the stage, or the nearest point of the cell to it that is on the stage, if one is.
     [[nodiscard]] Point shownPartOf(Cell cell);

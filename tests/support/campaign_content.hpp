@@ -9,15 +9,12 @@
 
 namespace tarkon::test {
 
-/// The server's fixture campaigns as `extraContent` for a playthrough: with their texts, and with maps that exist but
-/// cannot be played. Make it before the playthrough.
+/// The server's fixture campaigns as `extraContent` for a playthrough, with their texts. Make it before the
+/// playthrough.
 class CampaignContent {
 public:
     CampaignContent() {
         std::filesystem::copy(TestServer::fixtureContent(), folder_.path(), std::filesystem::copy_options::recursive);
-        for (const std::string map : {"spain_1", "polen_1"}) {
-            write("scenario/" + map + ".json", R"({"config": {"scenarioYear": 1939.05}})");
-        }
         write("loca/fixture.json", R"({
   "event.info_1": {"en": "About the front", "de": "Über die Front", "es": "-", "fr": "-", "pt": "-"},
   "event.info_2": {"en": "Write to us", "de": "Schreib uns", "es": "-", "fr": "-", "pt": "-"}})");

@@ -94,12 +94,7 @@ bool App::takeHint(std::string_view name) {
 
 Result<ScenarioRecord> App::loadBattle() const {
     const PlayerBasic& basic = playerData.basic;
-    const LoadState loadState = basic.loadState.value_or(LoadState::data);
-    if (loadState == LoadState::data) {
-        const auto written = savedGames.writeStartState(basic.activeMap, loca.table(), stage.width());
-        if (!written) return failure(written);
-    }
-    return savedGames.load(basic.activeMap, wordOf(loadState));
+    return savedGames.load(basic.activeMap, wordOf(basic.loadState.value_or(LoadState::data)));
 }
 
 }  // namespace tarkon

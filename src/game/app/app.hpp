@@ -99,8 +99,8 @@ public:
     /// True the first time that a one-time hint is asked for on this device.
     bool takeHint(std::string_view name);
 
-    /// The battle that the profile's `activeMap` and `loadState` name. A start state is first written anew, in the
-    /// active language and with the generals of this login.
+    /// The battle that the profile's `activeMap` and `loadState` name. A map's start state is the one that the login
+    /// wrote, in the language and with the generals of that login.
     [[nodiscard]] Result<ScenarioRecord> loadBattle() const;
 
     platform::Stage& stage;

@@ -1,5 +1,7 @@
 #include "game/online/login_chain.hpp"
 
+#include <tuple>
+
 #include "base/log.hpp"
 #include "base/version.hpp"
 #include "game/ui/links.hpp"
@@ -114,6 +116,7 @@ void LoginChain::takeProfile(const api::UserDataAnswer& answer) {
     if (basic.debug) app_.settings.DEBUG = DebugLevel::on;
     if (!basic.advertisement) app_.settings.ADVERTISEMENT = false;
     chooseLanguage();
+    writeStartStates();
 }
 
 void LoginChain::chooseLanguage() {
@@ -126,6 +129,11 @@ void LoginChain::chooseLanguage() {
     }
     language = language.value_or(shown);
     app_.loca.choose(*language);
+}
+
+void LoginChain::writeStartStates() const {
+    // Each failure is on the console already; its map cannot be started until a later login writes it.
+    std::ignore = app_.savedGames.writeStartStates(app_.loca.table(), app_.stage.width());
 }
 
 bool LoginChain::mustUpdate(const std::string& serverVersion) const {

@@ -38,6 +38,7 @@ private:
     void openSession(const api::SessionAnswer& answer);
     void takeProfile(const api::UserDataAnswer& answer);
     void chooseLanguage();
+    void writeStartStates() const;
     [[nodiscard]] bool mustUpdate(const std::string& serverVersion) const;
     void showBlockedNotice() const;
     void handOver();

@@ -38,10 +38,10 @@ struct Campaign {
 };
 
 constexpr std::array kCampaigns = {
-    Campaign{"scenario_0_uc", "TU", "tutorial"},     Campaign{"scenario_1_uc", "PE", "poland"},
-    Campaign{"scenario_2_uc", "NO", "norway"},       Campaign{"scenario_3_uc", "FR", "france"},
-    Campaign{"scenario_4_uc", "UK", "england"},      Campaign{"scenario_5_uc", "AF", "africa"},
-    Campaign{"scenario_6_uc", "BK", "balkan", true},
+    Campaign{"scenario_0_uc", "TU", "tutorial"}, Campaign{"scenario_1_uc", "PE", "poland"},
+    Campaign{"scenario_2_uc", "NO", "norway"},   Campaign{"scenario_3_uc", "FR", "france"},
+    Campaign{"scenario_4_uc", "UK", "england"},  Campaign{"scenario_5_uc", "AF", "africa"},
+    Campaign{"scenario_6_uc", "BK", "balkan"},
 };
 
 /// What the adviser says once `wonMap` is the player's furthest map of the tutorial.
@@ -77,10 +77,9 @@ private:
 
         backLayer_ = view().newGroup();
         showBackdrop();
-        bars_ = UI::showPremiumBar(
+        bars_ = UI::showPremiumBars(
             app, backLayer_,
-            {PlayerCurrency::coins, PlayerCurrency::exp, PlayerCurrency::science, PlayerCurrency::premium},
-            {kEndPadding, kTopBarHeight / 2});
+            {PlayerCurrency::coins, PlayerCurrency::exp, PlayerCurrency::science, PlayerCurrency::premium});
         showSideButtons();
         createTileLayer();
         if (app.settings.debugging()) showDebugLabel();

@@ -5,7 +5,6 @@
 #include "game/battle/map/figures.hpp"
 #include "game/battle/map/fog_cover.hpp"
 #include "game/battle/map/markers.hpp"
-#include "game/battle/map/sites.hpp"
 #include "game/battle/map/terrain.hpp"
 #include "game/battle/map/territory.hpp"
 
@@ -105,6 +104,16 @@ Point BattleMap::stagePointOf(Cell cell) const {
 Group BattleMap::figureOf(UnitId unit) const {
     const UnitFigure* figure = drawing_->figures.of(unit);
     return figure != nullptr ? figure->group() : Group{};
+}
+
+std::optional<Rect> BattleMap::pictureOf(UnitId unit) const {
+    const UnitFigure* figure = drawing_->figures.of(unit);
+    if (figure == nullptr || !figure->group().visible()) return std::nullopt;
+    return figure->pictureBounds();
+}
+
+std::vector<PlaceLabel> BattleMap::placeLabels() const {
+    return drawing_->sites.labels();
 }
 
 }  // namespace tarkon

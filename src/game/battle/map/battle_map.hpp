@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/battle/map/canvas.hpp"
+#include "game/battle/map/sites.hpp"
 
 namespace tarkon {
 
@@ -38,6 +38,9 @@ public:
     [[nodiscard]] Point stagePointOf(Cell cell) const;
     /// The unit's figure; no object when it has none.
     [[nodiscard]] Group figureOf(UnitId unit) const;
+    /// The box of the unit's picture in map units, while the player sees it.
+    [[nodiscard]] std::optional<Rect> pictureOf(UnitId unit) const;
+    [[nodiscard]] std::vector<PlaceLabel> placeLabels() const;
 
 private:
     struct Drawing;

@@ -58,8 +58,18 @@ void Sites::refresh() {
     }
 }
 
+std::vector<PlaceLabel> Sites::labels() const {
+    std::vector<PlaceLabel> labels;
+    for (const HexField& field : canvas_.battle.MapData) {
+        const Site& site = sites_[field];
+        if (site.plate && field.building) labels.push_back({field.cell, site.look.building.text, *site.plate});
+    }
+    return labels;
+}
+
 void Sites::draw(Site& site, Point at) const {
     const MapLayers& layers = canvas_.layers;
+    site.plate.reset();
     const FieldBuilding& building = site.look.building;
     Pieces& pieces = site.pieces;
     if (!isConcealed(building)) {
@@ -83,11 +93,9 @@ void Sites::draw(Site& site, Point at) const {
         // The name lies over the pictures of the cells below: a plate keeps it legible on any of them.
         const Text name = pieces.add(newCaption(canvas_, layers.FlagLayer, building.text, at));
         const Rect box = name.bounds();
-        pieces.add(
-            layers.FlagLayer.newRect({.at = box.center(),
-                                      .size = {box.width() + kNamePadding.width, box.height() + kNamePadding.height},
-                                      .cornerRadius = kNameCorner,
-                                      .fill = kNamePlate}));
+        site.plate = Rect::around(box.center(), {box.width() + kNamePadding.width, box.height() + kNamePadding.height});
+        pieces.add(layers.FlagLayer.newRect(
+            {.at = box.center(), .size = site.plate->size(), .cornerRadius = kNameCorner, .fill = kNamePlate}));
         name.toFront();
         drawStrategicLabel(site, at + kLabelAt, marked);
     }

@@ -7,12 +7,23 @@ namespace tarkon {
 /// A sea mark can be put on the map without being seen, or tapped.
 [[nodiscard]] bool isConcealed(const FieldBuilding& building);
 
+/// A place's name as the map shows it.
+struct PlaceLabel {
+    Cell cell;
+    std::string text;
+    Rect plate;  ///< In map units.
+
+    bool operator==(const PlaceLabel&) const = default;
+};
+
 /// The buildings, with their flags, names, smoke and target markers.
 class Sites {
 public:
     explicit Sites(const MapCanvas& canvas);
 
     void refresh();
+    /// Those drawn now, in the order of the cells.
+    [[nodiscard]] std::vector<PlaceLabel> labels() const;
 
 private:
     struct Look {
@@ -25,6 +36,7 @@ private:
     struct Site : Drawn<Look> {
         Image picture;
         Image flag;
+        std::optional<Rect> plate;  ///< Under its name, if it has one.
     };
 
     void draw(Site& site, Point at) const;

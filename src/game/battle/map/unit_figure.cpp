@@ -107,6 +107,12 @@ void UnitFigure::refresh(const UnitRecord& unit) {
     if (std::exchange(dimmed_, dimmed) != dimmed) figure_.setAlpha(dimmed ? kDimmedAlpha : 1);
 }
 
+Rect UnitFigure::pictureBounds() const {
+    const Rect box = pic_.bounds();
+    const Point at = figure_.position();
+    return {box.left + at.x, box.top + at.y, box.right + at.x, box.bottom + at.y};
+}
+
 void UnitFigure::drawPulses(const UnitRecord& unit) {
     Pieces& pieces = drawn_.pieces;
     if (unit.showRadarEffect) {

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool fading() const { return fade_.active(); }
     /// Around the centre of the cell on which the unit is seen.
     [[nodiscard]] const Group& group() const { return figure_; }
+    /// The box of its picture in map units, masked to the cell's hexagon when drawn.
+    [[nodiscard]] Rect pictureBounds() const;
 
 private:
     struct Look {
