@@ -334,12 +334,27 @@ std::set<std::string> capitalisedNamesIn(std::string_view text) {
     return names;
 }
 
-/// The names, one a line, that the map texts may use without a label: countries, regions, rivers, seas, peoples.
-std::set<std::string> readUnlabelledNames() {
-    std::set<std::string> names;
+/// The names that the map texts may use without a label: countries, regions, rivers, seas, peoples, and on one map
+/// ("polen_6: Warsaw") a place beyond its edges, or an objective cell that cannot carry a label ("spain_1: 8,2").
+/// Places go by their English names.
+struct UnlabelledNames {
+    std::set<std::string> everywhere;
+    std::set<std::string> onThisMap;
+};
+
+UnlabelledNames readUnlabelledNames(std::string_view mapName) {
+    UnlabelledNames names;
     std::ifstream file(TARKON_UNLABELLED_NAMES);
     for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && !line.starts_with('#')) names.insert(line);
+        line = line.substr(0, line.find(" #"));
+        while (line.ends_with(' ')) line.pop_back();
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string::npos) {
+            names.everywhere.insert(line);
+        } else if (line.substr(0, colon) == mapName) {
+            names.onThisMap.insert(line.substr(colon + 2));
+        }
     }
     return names;
 }
@@ -348,7 +363,8 @@ Result<bool> checkLabels(const Request& request) {
     const auto content = sim::Content::load(request.content);
     if (!content) return failure(content);
     if (!content->scenarios.has(request.map)) return failure("no scenario named {}", request.map);
-    const std::set<std::string> unlabelledNames = readUnlabelledNames();
+    const UnlabelledNames unlabelled = readUnlabelledNames(request.map);
+    const TextTable english = textTableOf(content->textFiles, Language::english);
     Faults faults;
     std::size_t languages = 0;
     for (const Language language : kLanguages) {
@@ -374,6 +390,7 @@ Result<bool> checkLabels(const Request& request) {
             }
         }
         for (const Cell cell : map->unlabelledObjectives) {
+            if (unlabelled.onThisMap.contains(fmt::format("{},{}", cell.x, cell.y))) continue;
             faults.add(fmt::format("objective {},{}", cell.x, cell.y),
                        fmt::format("objective cell {},{} has no label", cell.x, cell.y), code);
         }
@@ -403,12 +420,13 @@ Result<bool> checkLabels(const Request& request) {
             std::set<std::string> named = knownPlacesIn(text, places);
             if (language == Language::english) {
                 for (const std::string& name : capitalisedNamesIn(text)) {
-                    if (!unlabelledNames.contains(name) && !nations.contains(name)) named.insert(name);
+                    if (!unlabelled.everywhere.contains(name) && !nations.contains(name)) named.insert(name);
                 }
             }
             for (const std::string& place : named) {
                 if (shown.contains(place)) continue;
                 const auto known = placeKeys.find(place);
+                if (unlabelled.onThisMap.contains(known != placeKeys.end() ? english(known->second) : place)) continue;
                 faults.add(fmt::format("name {}", known != placeKeys.end() ? known->second : place),
                            fmt::format("the texts name '{}', which no label shows", place), code);
             }
