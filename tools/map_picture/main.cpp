@@ -20,7 +20,7 @@ using namespace tarkon;
 using platform::Screenshot;
 
 constexpr std::string_view kUsage = R"(usage: tarkon-map MAP FILE.png [OPTION...]
-       tarkon-map MAP --labels [--content DIR]
+       tarkon-map MAP --labels [--nation N] [--content DIR]
   --labels         names every label that a unit hides at the start or another label overlaps, every objective
                    cell without a label, and every place that the map's texts name and no label shows; fails on any
   --scale N        pixels to a map unit, 0.25 to 8; a cell is 40 units wide (1.5)
@@ -194,9 +194,18 @@ struct MapInLanguage {
     std::vector<std::pair<LabelClash, Cell>> clashes;  ///< With the cell of the unit, if it is one.
 };
 
-Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapName, const TextTable& loca) {
-    auto record = content.scenarios.build(mapName, content.catalogue, loca);
+/// The nation for which the map is opened: the one asked for, else the file's own player if he can play it, else the
+/// first nation that can.
+std::optional<NationId> nationToPlay(const ScenarioRecord& record, std::optional<NationId> asked) {
+    const VictoryCondition& playable = record.victoryCondition;
+    if (asked || playable.empty() || playable.contains(record.config.activePlayer)) return asked;
+    return playable.begin()->first;
+}
+
+Result<MapInLanguage> readMap(const sim::Content& content, const Request& request, const TextTable& loca) {
+    auto record = content.scenarios.build(request.map, content.catalogue, loca);
     if (!record) return failure(record);
+    const std::optional<NationId> nation = nationToPlay(*record, request.nation);
     MapInLanguage read;
     for (const ScenarioEvent& event : record->eventTable.special) read.texts.push_back(event.panel.text);
     for (const auto& [turn, events] : record->eventTable.turns) {
@@ -218,7 +227,8 @@ Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapN
 
     const double scale = std::clamp(1.0, config.mapScaleMin, config.mapScaleMax);
     const BattleSettings settings{.FOW = false, .MAPGENERATOR = true};
-    const auto battle = loadBattle(content.catalogue, loca, std::move(*record), {.settings = settings});
+    const auto battle =
+        loadBattle(content.catalogue, loca, std::move(*record), {.settings = settings, .choosenNation = nation});
     if (!battle) return failure(battle);
     platform::Stage stage({.pixels = kPiece});
     BattleMap map(stage.top(), **battle);
@@ -355,7 +365,7 @@ Result<bool> checkLabels(const Request& request) {
         if (loca.find(request.map) == nullptr && language != Language::english) continue;
         ++languages;
         const std::string_view code = languageCode(language);
-        const auto map = readMap(*content, request.map, loca);
+        const auto map = readMap(*content, request, loca);
         if (!map) return failure(map);
 
         for (const auto& [clash, unitCell] : map->clashes) {
