@@ -9,14 +9,14 @@ source tools/prepare.sh
 
 install_missing_packages
 cmake --preset release --log-level=WARNING >/dev/null
-cmake --build --preset release --target map_view_bench opponent_bench paths_bench server_bench start_bench
+cmake --build --preset release --target map_view_bench opponent_bench paths_bench server_bench flood_bench start_bench
 
 out=build/bench
 rm -rf "$out"
 mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy
 
-for bench in map_view opponent paths server; do
+for bench in map_view opponent paths server flood; do
     echo "Running ${bench}_bench ..." >&2
     "build/bin/${bench}_bench" --benchmark_out="$out/$bench.json" --benchmark_out_format=json >"$out/$bench.log" 2>&1 ||
         { cat "$out/$bench.log" >&2; exit 1; }
@@ -81,6 +81,10 @@ for each in benchmarks("server"):
         row("server: durable writes at 200 connections", 2000, each["items_per_second"], "/s", at_most=False)
     else:
         row("server: " + label(each), None, in_micros(each) / 1e3, "ms")
+
+for each in benchmarks("flood"):
+    row("server: sign-up and login, worst of 10, during a flood of 10,000 silent and 5,000 trickling connections "
+        "(%.0f of these connected)" % each.get("trickling_open", 0), 1000, each.get("signUp_and_logIn_worst_ms", float("inf")), "ms")
 
 start = one("start")
 virtual = one("fixed_waits")

@@ -4,8 +4,11 @@
 
 #include "base/log.hpp"
 #include "base/version.hpp"
+#include "rules/mission/result.hpp"
 #include "scenario/catalogue_files.hpp"
 #include "scenario/content_files.hpp"
+#include "scenario/scenario_library.hpp"
+#include "scenario/text_files.hpp"
 
 namespace tarkon::server {
 
@@ -19,23 +22,6 @@ void describe(json::Node& node, Release& release) {
         node.expect(std::ranges::all_of(release.lines, isTranslated), "a line lacks the language " + code);
     }
 }
-
-namespace {
-
-double scenarioYearOf(const files::Path& file) {
-    double year = 0;
-    const auto readYear = [&year](json::Node& root) {
-        root.member("config", [&year](json::Node& config) { config.field("scenarioYear", year); });
-    };
-    const Result<> read =
-        files::read(file).and_then(json::Document::parse).and_then([&](const json::Document& document) {
-            return document.visit(readYear);
-        });
-    if (!read) log::error("{}: {}", file.string(), read.error());
-    return year;
-}
-
-}  // namespace
 
 Result<Content> Content::load(const files::Path& folder) {
     auto catalogue = loadCatalogue(folder);
@@ -79,15 +65,37 @@ api::ChangeLogAnswer Content::changeLog(std::string version) const {
     return answer;
 }
 
-double Content::latestScenarioYear() const {
-    if (!latestScenarioYear_) {
-        double latest = kFirstYear;
-        for (const std::string& map : listContentFiles(folder_, "scenario").value_or(std::vector<std::string>())) {
-            latest = std::max(latest, scenarioYearOf(folder_ / "scenario" / (map + ".json")));
+const ScenarioRecord* Content::scenario(const std::string& map) const {
+    auto cached = scenarios_.find(map);
+    if (cached == scenarios_.end()) {
+        std::optional<ScenarioRecord> built;
+        // A map's events must find their texts, whose language does not matter here.
+        const auto texts = readTextFiles(folder_);
+        const auto library = ScenarioLibrary::open(folder_);
+        auto record = library.and_then([&](const ScenarioLibrary& maps) -> Result<ScenarioRecord> {
+            if (!texts) return failure(texts);
+            if (!maps.has(map)) return failure("there is no file for the map {}", map);
+            return maps.build(map, catalogue_, textTableOf(*texts, Language::english));
+        });
+        if (record) {
+            built = std::move(*record);
+        } else {
+            log::error("{}", record.error());
         }
-        latestScenarioYear_ = latest;
+        cached = scenarios_.emplace(map, std::move(built)).first;
     }
-    return *latestScenarioYear_;
+    return cached->second ? &*cached->second : nullptr;
+}
+
+int Content::highestScore(const std::string& map, NationId nation, int stars) const {
+    const auto key = std::tuple(map, nation, stars);
+    auto cached = highestScores_.find(key);
+    if (cached == highestScores_.end()) {
+        const ScenarioRecord* record = scenario(map);
+        cached =
+            highestScores_.emplace(key, record ? tarkon::highestScore(catalogue_, *record, nation, stars) : 0).first;
+    }
+    return cached->second;
 }
 
 }  // namespace tarkon::server

@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/files.hpp"
 #include "profile/api/account.hpp"
 #include "profile/campaign_files.hpp"
+#include "rules/state/scenario.hpp"
 #include "rules/state/tables.hpp"
 
 namespace tarkon::server {
@@ -39,8 +41,12 @@ public:
     /// The releases up to a version, "1_2_7_02"; all of them for a text that is no version.
     [[nodiscard]] api::ChangeLogAnswer changeLog(std::string version) const;
 
-    /// The latest date of any scenario. The files are read at the first call, which spares the start that time.
-    [[nodiscard]] double latestScenarioYear() const;
+    /// The start state of a map, as the game builds it; none for a map without a sound file. A file is read at the
+    /// first call that needs it, which spares the start that time.
+    [[nodiscard]] const ScenarioRecord* scenario(const std::string& map) const;
+
+    /// The highest score that a result on the map can have for the nation with these stars, by the game's own rule.
+    [[nodiscard]] int highestScore(const std::string& map, NationId nation, int stars) const;
 
 private:
     files::Path folder_;
@@ -48,7 +54,8 @@ private:
     std::string catalogueMembers_;
     CampaignFiles campaigns_;
     std::vector<Release> releases_;
-    mutable std::optional<double> latestScenarioYear_;
+    mutable std::map<std::string, std::optional<ScenarioRecord>, std::less<>> scenarios_;
+    mutable std::map<std::tuple<std::string, NationId, int>, int> highestScores_;
 };
 
 }  // namespace tarkon::server

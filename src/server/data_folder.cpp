@@ -18,6 +18,25 @@ void describe(json::Node& node, MailSettings& mail) {
     node.field("headerPicture", mail.headerPicture);
 }
 
+void describe(json::Node& node, Limits& limits) {
+    node.field("connectionsPerAddress", limits.connectionsPerAddress);
+    node.field("requestSeconds", limits.requestSeconds);
+    node.field("unfinishedBodyMebibytes", limits.unfinishedBodyMebibytes);
+    node.field("wrongLoginsPerAccount", limits.wrongLoginsPerAccount);
+    node.field("wrongLoginsPerAddress", limits.wrongLoginsPerAddress);
+    node.field("wrongLoginSeconds", limits.wrongLoginSeconds);
+    node.field("newAccountsPerAddressAndHour", limits.newAccountsPerAddressAndHour);
+    node.field("coinLogLineLength", limits.coinLogLineLength);
+    node.field("coinLogLinesPerHour", limits.coinLogLinesPerHour);
+    node.field("coinLogRowsKept", limits.coinLogRowsKept);
+    constexpr int kMostMebibytes = 1 << 16;
+    node.expect(limits.connectionsPerAddress >= 1 && limits.requestSeconds >= 1 &&
+                    limits.unfinishedBodyMebibytes >= 1 && limits.unfinishedBodyMebibytes <= kMostMebibytes,
+                "a connection limit is below 1");
+    node.expect(limits.wrongLoginSeconds >= 0 && limits.coinLogLineLength >= 0 && limits.coinLogRowsKept >= 1,
+                "a limit is below 0");
+}
+
 void describe(json::Node& node, Settings& settings) {
     node.field("accessKey", settings.accessKey);
     node.field("bind", settings.bind);
@@ -30,6 +49,7 @@ void describe(json::Node& node, Settings& settings) {
     node.field("maintenanceTo", settings.maintenanceTo);
     node.field("reviewMode", settings.reviewMode);
     node.field("mail", settings.mail);
+    node.field("limits", settings.limits);
     node.expect(std::in_range<std::uint16_t>(settings.port), "port lies from 0 to 65535");
     node.expect(splitVersion(settings.gameVersion).has_value(), "gameVersion needs three or four parts");
 }

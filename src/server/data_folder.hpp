@@ -21,6 +21,28 @@ struct MailSettings {
     std::string headerPicture;  ///< Its address; none when empty.
 };
 
+/// What one client may hold or ask for, against floods. The defaults leave a genuine player far below each.
+struct Limits {
+    /// Open connections of one address. Players behind one router share it.
+    int connectionsPerAddress = 64;
+    /// For the TLS handshake and the whole request, and after an answer for the next one. Past it, or when the
+    /// connections run short, a connection that has sent no whole request is closed, the oldest first.
+    int requestSeconds = 10;
+    /// That the bodies of unfinished requests may hold together.
+    int unfinishedBodyMebibytes = 64;
+
+    /// Wrong passwords within `wrongLoginSeconds`, for one account and for one address.
+    int wrongLoginsPerAccount = 10;
+    int wrongLoginsPerAddress = 50;
+    int wrongLoginSeconds = 15 * 60;
+    int newAccountsPerAddressAndHour = 20;
+
+    /// An account's coin log.
+    int coinLogLineLength = 1000;
+    int coinLogLinesPerHour = 600;
+    int coinLogRowsKept = 5000;
+};
+
 /// server.json. Paths count from the data folder.
 struct Settings {
     std::string accessKey;
@@ -39,6 +61,7 @@ struct Settings {
     bool reviewMode = false;
 
     MailSettings mail;
+    Limits limits;
 };
 
 /// Everything that one server keeps.

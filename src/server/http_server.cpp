@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "base/log.hpp"
 
@@ -24,6 +26,11 @@ constexpr unsigned kMaxIoThreads = 4;
 constexpr rlim_t kMaxConnections = 10'000;
 constexpr rlim_t kSpareDescriptors = 64;
 constexpr auto kFlushTime = std::chrono::seconds(2);
+constexpr auto kWatchInterval = std::chrono::milliseconds(250);
+/// Connections kept free below the limit, so that a newcomer always finds room.
+constexpr unsigned kRoomForNewcomers = 256;
+
+using Clock = std::chrono::steady_clock;
 
 /// A body of unknown length can only be refused once it has ended. Past this size the connection is dropped instead.
 constexpr std::size_t kMaxDiscardedBytes = 64 * HttpServer::kMaxBodyBytes;
@@ -77,17 +84,113 @@ std::optional<sockaddr_storage> socketAddress(const std::string& address, int po
     return storage;
 }
 
+/// The connections that are waiting for a whole request, oldest first: since their start, or since their last answer.
+/// One whose time is up, or the oldest when connections run short, is shut down from here; its I/O thread then sees it
+/// end and closes it.
+class Watch {
+public:
+    /// What a connection keeps of its watch, in its socket context.
+    struct Ticket {
+        int socket = -1;
+        std::uint64_t order = 0;  ///< 0 while a request is being answered.
+    };
+
+    Watch(Clock::duration deadline, unsigned roomyBelow)
+        : deadline_(deadline), roomyBelow_(roomyBelow), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+    void opened(Ticket& ticket) {
+        const std::lock_guard lock(mutex_);
+        ++open_;
+        wait(ticket);
+        if (open_ >= roomyBelow_) shutOldest();
+    }
+
+    void requestIn(Ticket& ticket) {
+        const std::lock_guard lock(mutex_);
+        waiting_.erase(std::exchange(ticket.order, 0));
+    }
+
+    void answered(Ticket& ticket) {
+        const std::lock_guard lock(mutex_);
+        if (ticket.order == 0) wait(ticket);
+    }
+
+    void closed(Ticket& ticket) {
+        const std::lock_guard lock(mutex_);
+        waiting_.erase(ticket.order);
+        --open_;
+    }
+
+private:
+    struct Waiting {
+        int socket;
+        Clock::time_point since;
+    };
+
+    void wait(Ticket& ticket) {
+        ticket.order = ++lastOrder_;
+        waiting_.emplace(ticket.order, Waiting{ticket.socket, Clock::now()});
+    }
+
+    /// The entry goes, so that each connection is shut down once.
+    void shutOldest() {
+        if (waiting_.empty()) return;
+        ::shutdown(waiting_.begin()->second.socket, SHUT_RDWR);
+        waiting_.erase(waiting_.begin());
+    }
+
+    void run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (!stop.stop_requested()) {
+            const Clock::time_point due = Clock::now() - deadline_;
+            while (!waiting_.empty() && waiting_.begin()->second.since <= due) shutOldest();
+            tick_.wait_for(lock, stop, kWatchInterval, [] { return false; });
+        }
+    }
+
+    const Clock::duration deadline_;
+    const unsigned roomyBelow_;
+    std::mutex mutex_;
+    std::condition_variable_any tick_;
+    std::map<std::uint64_t, Waiting> waiting_;
+    std::uint64_t lastOrder_ = 0;
+    unsigned open_ = 0;
+    std::jthread thread_;  ///< Last, so that it ends before the rest.
+};
+
+std::string addressOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (info == nullptr || info->client_addr == nullptr) return "";
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    const sockaddr* address = info->client_addr;
+    const void* bytes = address->sa_family == AF_INET6
+                            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr)
+                            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+    return ::inet_ntop(address->sa_family, bytes, text.data(), text.size()) != nullptr ? text.data() : "";
+}
+
+Watch::Ticket* ticketOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info != nullptr ? static_cast<Watch::Ticket*>(info->socket_context) : nullptr;
+}
+
 /// One request, from its headers until its answer has been sent.
 struct Exchange {
     std::string body;
     std::size_t received = 0;
+    std::size_t buffered = 0;  ///< Of `body`, while the request is unfinished.
     bool handedOver = false;
     HttpResponse response;
 };
 
 class Daemon final : public HttpServer {
 public:
-    Daemon(Options options, Handler handler) : options_(std::move(options)), handler_(std::move(handler)) {}
+    Daemon(Options options, Handler handler)
+        : options_(std::move(options)),
+          handler_(std::move(handler)),
+          connections_(connectionLimit()),
+          watch_(std::chrono::seconds(options_.requestSeconds),
+                 connections_ - std::min(connections_ / 4, kRoomForNewcomers)) {}
 
     ~Daemon() override {
         if (daemon_ == nullptr) return;
@@ -114,9 +217,12 @@ public:
                                    MHD_OPTION_HTTPS_MEM_KEY, options_.keyPem.c_str(),
                                    MHD_OPTION_HTTPS_PRIORITIES, "NORMAL:-VERS-TLS1.0:-VERS-TLS1.1",
                                    MHD_OPTION_THREAD_POOL_SIZE, threads,
-                                   MHD_OPTION_CONNECTION_LIMIT, connectionLimit(),
+                                   MHD_OPTION_CONNECTION_LIMIT, connections_,
+                                   MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+                                       static_cast<unsigned>(options_.connectionsPerAddress),
                                    MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
                                    MHD_OPTION_NOTIFY_COMPLETED, &Daemon::onCompleted, this,
+                                   MHD_OPTION_NOTIFY_CONNECTION, &Daemon::onConnection, this,
                                    MHD_OPTION_END);
         // clang-format on
         if (daemon_ != nullptr) return {};
@@ -161,16 +267,34 @@ private:
             return screen(connection, method);
         }
         auto& exchange = *static_cast<Exchange*>(*state);
-        if (*size > 0) return receive(exchange, {data, std::exchange(*size, 0)});
+        auto& daemon = *static_cast<Daemon*>(self);
+        if (*size > 0) return daemon.receive(exchange, {data, std::exchange(*size, 0)});
         if (exchange.handedOver) return send(connection, std::move(exchange.response));
         if (exchange.received > kMaxBodyBytes) return send(connection, tooLarge());
-        return static_cast<Daemon*>(self)->handOver(connection, path, exchange);
+        return daemon.handOver(connection, path, exchange);
     }
 
-    static void onCompleted(void* self, MHD_Connection* /*connection*/, void** state, MHD_RequestTerminationCode) {
+    static void onCompleted(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
         const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(std::exchange(*state, nullptr)));
         auto& daemon = *static_cast<Daemon*>(self);
+        if (exchange) daemon.release(*exchange);
         if (exchange && exchange->handedOver) daemon.countDown(daemon.unsent_);
+        if (Watch::Ticket* ticket = ticketOf(connection)) daemon.watch_.answered(*ticket);
+    }
+
+    static void onConnection(void* self, MHD_Connection* connection, void** context,
+                             MHD_ConnectionNotificationCode code) {
+        auto& watch = static_cast<Daemon*>(self)->watch_;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            auto* ticket = new Watch::Ticket{.socket = info != nullptr ? info->connect_fd : -1};
+            *context = ticket;
+            watch.opened(*ticket);
+        } else if (const std::unique_ptr<Watch::Ticket> ticket(
+                       static_cast<Watch::Ticket*>(std::exchange(*context, nullptr)));
+                   ticket) {
+            watch.closed(*ticket);
+        }
     }
 
     /// Refuses what the headers alone rule out.
@@ -183,21 +307,34 @@ private:
         return MHD_YES;
     }
 
-    static MHD_Result receive(Exchange& exchange, std::string_view bytes) {
+    /// A body that would overdraw what all unfinished bodies may hold ends its connection.
+    MHD_Result receive(Exchange& exchange, std::string_view bytes) {
         exchange.received += bytes.size();
-        if (exchange.received <= kMaxBodyBytes) exchange.body += bytes;
+        if (exchange.received <= kMaxBodyBytes) {
+            if (buffered_.fetch_add(bytes.size()) + bytes.size() > options_.unfinishedBodyBytes) {
+                buffered_ -= bytes.size();
+                return MHD_NO;
+            }
+            exchange.buffered += bytes.size();
+            exchange.body += bytes;
+        }
         return exchange.received <= kMaxDiscardedBytes ? MHD_YES : MHD_NO;
     }
+
+    void release(Exchange& exchange) { buffered_ -= std::exchange(exchange.buffered, 0); }
 
     MHD_Result handOver(MHD_Connection* connection, const char* path, Exchange& exchange) {
         if (!admit()) return send(connection, refusal(MHD_HTTP_SERVICE_UNAVAILABLE, "The server is stopping"));
         exchange.handedOver = true;
+        release(exchange);
+        if (Watch::Ticket* ticket = ticketOf(connection)) watch_.requestIn(*ticket);
         auto waiting = std::make_shared<Waiting>(*this, connection, exchange);
         try {
             handler_({.path = path,
                       .accessKey = header(connection, "X-Access-Key"),
                       .authorization = header(connection, MHD_HTTP_HEADER_AUTHORIZATION),
-                      .body = std::move(exchange.body)},
+                      .body = std::move(exchange.body),
+                      .peer = addressOf(connection)},
                      [waiting](HttpResponse response) { waiting->answer(std::move(response)); });
         } catch (const std::exception& error) {
             log::error("A request failed: {}", error.what());
@@ -220,6 +357,9 @@ private:
 
     Options options_;
     Handler handler_;
+    const unsigned connections_;
+    std::atomic<std::size_t> buffered_ = 0;
+    Watch watch_;
     MHD_Daemon* daemon_ = nullptr;
 
     std::mutex mutex_;

@@ -15,6 +15,7 @@ struct HttpRequest {
     std::string accessKey;
     std::string authorization;
     std::string body;
+    std::string peer;  ///< The client's numeric address.
 };
 
 struct HttpResponse {
@@ -22,7 +23,9 @@ struct HttpResponse {
     std::string body;  ///< JSON
 };
 
-/// The HTTPS transport. It takes JSON POSTs of bounded size and refuses everything else itself.
+/// The HTTPS transport. It takes JSON POSTs of bounded size and refuses everything else itself. A connection that does
+/// not send a whole request in time is closed, and when connections run short the oldest of those that are waiting for
+/// one make room, so that a flood of silent or trickling clients cannot keep a player out.
 class HttpServer {
 public:
     /// Answers one request, from any thread. Only the first call counts; when the last copy is dropped unused, the
@@ -37,6 +40,12 @@ public:
         int port = 0;         ///< 0 picks a free one
         std::string certificatePem;
         std::string keyPem;
+
+        int connectionsPerAddress = 64;
+        /// From a connection's start, or its last answer, until its next request is whole.
+        int requestSeconds = 10;
+        /// Of the bodies of all requests that are still arriving.
+        std::size_t unfinishedBodyBytes = 64 << 20;
     };
 
     static constexpr std::size_t kMaxBodyBytes = 256 * 1024;

@@ -72,11 +72,17 @@ Result<> run(const Arguments& arguments) {
     if (!database) return failure(database);
 
     Router router(*folder, std::move(*content), std::move(*database));
-    const auto transport = HttpServer::start({.address = folder->settings.bind,
-                                              .port = arguments.port ? *arguments.port : folder->settings.port,
-                                              .certificatePem = folder->certificate.certificatePem,
-                                              .keyPem = folder->certificate.keyPem},
-                                             std::bind_front(&Router::handle, &router));
+    const Limits& limits = folder->settings.limits;
+    constexpr std::size_t kMebibyte = 1 << 20;
+    const auto transport =
+        HttpServer::start({.address = folder->settings.bind,
+                           .port = arguments.port ? *arguments.port : folder->settings.port,
+                           .certificatePem = folder->certificate.certificatePem,
+                           .keyPem = folder->certificate.keyPem,
+                           .connectionsPerAddress = limits.connectionsPerAddress,
+                           .requestSeconds = limits.requestSeconds,
+                           .unfinishedBodyBytes = static_cast<std::size_t>(limits.unfinishedBodyMebibytes) * kMebibyte},
+                          std::bind_front(&Router::handle, &router));
     if (!transport) return failure(transport);
     announce(folder->settings.bind, (*transport)->port());
 

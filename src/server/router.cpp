@@ -73,6 +73,13 @@ tl::unexpected<api::Error> wrongLogin() {
     return refuse(status::kWrongLogin, "The user name or the password is wrong");
 }
 
+/// The salt of a name that has no account: the same at every try, and told apart from a real one by no one without the
+/// access key.
+std::string standInSalt(const Settings& settings, std::string_view username) {
+    constexpr std::size_t kSaltDigits = 32;
+    return cipher::toBase64(cipher::sha256(fmt::format("{}\n{}", settings.accessKey, username)).substr(0, kSaltDigits));
+}
+
 /// The last step of a request whose answer needs no further work.
 auto sendTo(const HttpServer::Respond& respond) {
     return [respond](auto answer) { respond(responseTo(std::move(answer))); };
@@ -114,13 +121,13 @@ void Router::addPlain() {
 }
 
 template <class Request>
-void Router::addEntry(void (Router::*enter)(const Request&, const Respond&)) {
+void Router::addEntry(void (Router::*enter)(const Request&, const std::string& peer, const Respond&)) {
     routes_[Request::kPath] = [this, enter](const HttpRequest& http, const Respond& respond) {
         const Result<Request> request = readBody<Request>(http);
         if (!request || !isCredential(request->username) || !isCredential(request->password)) {
             return respond(responseTo(refuse(status::kBadRequest, "A user name and a password are needed")));
         }
-        (this->*enter)(*request, respond);
+        (this->*enter)(*request, http.peer, respond);
     };
 }
 
@@ -128,6 +135,11 @@ Router::Router(DataFolder folder, Content content, std::unique_ptr<store::Databa
     : folder_(std::move(folder)),
       content_(std::move(content)),
       random_(Random::fromClock()),
+      wrongLoginsOfAccount_(folder_.settings.limits.wrongLoginsPerAccount,
+                            std::chrono::seconds(folder_.settings.limits.wrongLoginSeconds)),
+      wrongLoginsOfAddress_(folder_.settings.limits.wrongLoginsPerAddress,
+                            std::chrono::seconds(folder_.settings.limits.wrongLoginSeconds)),
+      newAccountsOfAddress_(folder_.settings.limits.newAccountsPerAddressAndHour, std::chrono::hours(1)),
       database_(std::move(database)),
       hashing_(kHashThreads, kMostWaitingHashes),
       mailing_(kMailThreads, kMostWaitingMails) {
@@ -164,13 +176,17 @@ void Router::withHash(std::string password, std::string salt, const Respond& res
     if (!hashing_.offer(std::move(job))) respond(busy());
 }
 
-void Router::createUser(const api::CreateUser& request, const Respond& respond) {
+void Router::createUser(const api::CreateUser& request, const std::string& peer, const Respond& respond) {
+    if (!newAccountsOfAddress_.allows(peer)) {
+        return respond(responseTo(refuse(status::kTooManyRequests, "Too many new accounts; try again later")));
+    }
     const store::Account account{.userId = cipher::uuid(), .username = request.username, .salt = newSalt()};
-    withHash(request.password, account.salt, respond, [this, account, respond](const std::string& hash) {
-        const auto create = [account, hash](store::Database& db) -> Reply<api::SessionAnswer> {
+    withHash(request.password, account.salt, respond, [this, account, peer, respond](const std::string& hash) {
+        const auto create = [this, account, peer, hash](store::Database& db) -> Reply<api::SessionAnswer> {
             if (!store::addAccount(db, account, std::time(nullptr))) {
                 return refuse(status::kUserExists, "The user exists already");
             }
+            newAccountsOfAddress_.count(peer);
             return api::SessionAnswer{account.userId,
                                       store::openSession(db, store::addDevice(db, account.userId, hash))};
         };
@@ -178,22 +194,34 @@ void Router::createUser(const api::CreateUser& request, const Respond& respond) 
     });
 }
 
-void Router::loginUser(const api::LoginUser& request, const Respond& respond) {
-    const auto findAccount = [username = request.username](store::Database& db) -> Reply<store::Account> {
+/// An unknown name costs a hash and a look-up like a known one, so that the time of the answer does not tell them
+/// apart. Too many wrong passwords for the account, or from the address, lock it for a while.
+void Router::loginUser(const api::LoginUser& request, const std::string& peer, const Respond& respond) {
+    const std::string& username = request.username;
+    if (!wrongLoginsOfAccount_.allows(username) || !wrongLoginsOfAddress_.allows(peer)) {
+        return respond(responseTo(refuse(status::kTooManyRequests, "Too many wrong logins; try again later")));
+    }
+    const auto findAccount = [this, username](store::Database& db) -> Reply<store::Account> {
         std::optional<store::Account> account = store::accountNamed(db, username);
-        if (!account) return wrongLogin();
+        if (!account) return store::Account{.username = username, .salt = standInSalt(folder_.settings, username)};
         return std::move(*account);
     };
-    transact(respond, findAccount, [this, password = request.password, respond](const store::Account& account) {
-        withHash(password, account.salt, respond, [this, userId = account.userId, respond](const std::string& hash) {
-            const auto logIn = [userId, hash](store::Database& db) -> Reply<api::SessionAnswer> {
-                const std::optional<store::DeviceId> device = store::findDevice(db, userId, hash);
-                if (!device) return wrongLogin();
-                return api::SessionAnswer{userId, store::openSession(db, *device)};
+    const auto check = [this, password = request.password, peer, respond](const store::Account& account) {
+        withHash(password, account.salt, respond, [this, account, peer, respond](const std::string& hash) {
+            const auto logIn = [this, account, peer, hash](store::Database& db) -> Reply<api::SessionAnswer> {
+                const std::optional<store::DeviceId> device = store::findDevice(db, account.userId, hash);
+                if (!device) {
+                    wrongLoginsOfAccount_.count(account.username);
+                    wrongLoginsOfAddress_.count(peer);
+                    return wrongLogin();
+                }
+                wrongLoginsOfAccount_.forget(account.username);
+                return api::SessionAnswer{account.userId, store::openSession(db, *device)};
             };
             transact(respond, logIn, sendTo(respond));
         });
-    });
+    };
+    transact(respond, findAccount, check);
 }
 
 void Router::answerLookUp(const AccountLookUp& found, const Respond& respond) {

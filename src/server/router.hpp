@@ -10,6 +10,7 @@
 #include "server/data_folder.hpp"
 #include "server/http_server.hpp"
 #include "server/methods/methods.hpp"
+#include "server/quota.hpp"
 #include "server/store/database_thread.hpp"
 #include "server/work_queue.hpp"
 
@@ -40,10 +41,10 @@ private:
 
     /// A route that needs no session, because it opens one.
     template <class Request>
-    void addEntry(void (Router::*enter)(const Request&, const Respond&));
+    void addEntry(void (Router::*enter)(const Request&, const std::string& peer, const Respond&));
 
-    void createUser(const api::CreateUser& request, const Respond& respond);
-    void loginUser(const api::LoginUser& request, const Respond& respond);
+    void createUser(const api::CreateUser& request, const std::string& peer, const Respond& respond);
+    void loginUser(const api::LoginUser& request, const std::string& peer, const Respond& respond);
     void answerLookUp(const AccountLookUp& found, const Respond& respond);
     void mailCode(const std::optional<CodeToMail>& mail, const Respond& respond);
     void withHash(std::string password, std::string salt, const Respond& respond,
@@ -53,6 +54,11 @@ private:
     const Content content_;
     Random random_;
     std::map<std::string_view, Route> routes_;
+
+    // Against guessing and floods.
+    Quota wrongLoginsOfAccount_;
+    Quota wrongLoginsOfAddress_;
+    Quota newAccountsOfAddress_;
 
     store::DatabaseThread database_;
     WorkQueue hashing_;

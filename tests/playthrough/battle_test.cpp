@@ -326,9 +326,10 @@ TEST(GeneralInBattle, AFailedPromotionChangesNothingAndTheNextIsLoggedAfterPayin
 }
 
 TEST(MissionResult, AVictoryLeadsWhereTheCampaignSays) {
-    for (const auto& [settings, screen] :
-         {std::pair{R"("eventReturn": "viewHighscore", "eventMap": "drill")", viewHighscore.name},
-          std::pair{R"("eventMap": "drill")", viewConquest.name}}) {
+    // As a conquest card the map opens with a result on it and a star in its campaign.
+    const std::string card = R"("eventMap": "drill", "unlockMap": "hamlet", "campaignName": "drill")";
+    for (const auto& [settings, screen] : {std::pair{R"("eventReturn": "viewHighscore", )" + card, viewHighscore.name},
+                                           std::pair{card, viewConquest.name}}) {
         TempFolder content;
         std::filesystem::copy(TARKON_BATTLE_CONTENT, content.path(), std::filesystem::copy_options::recursive);
         const std::filesystem::path campaign = content / "campaign/drill.json";
@@ -337,6 +338,7 @@ TEST(MissionResult, AVictoryLeadsWhereTheCampaignSays) {
         ASSERT_TRUE(files::write(campaign, drill));
 
         BattlePlay game("hamlet", {.server = {.extraContent = content.path()}});
+        game.grantStars("drill", "hamlet", 1);
         takeTheHamlet(game);
         ASSERT_TRUE(game.endTurn());
         ASSERT_TRUE(game.waitFor(game.loca("mission_result_success")));
@@ -374,14 +376,21 @@ TEST(MissionResult, AReportThatFailsCanBeGivenUp) {
     game.takeErrors();
 }
 
-TEST(MissionResult, ARaisedYearIsSentWithoutAReward) {
+TEST(MissionResult, TheYearComesFromTheServersRecordOfAResult) {
     BattlePlay game("hamlet");
     game.grantStars("drill", "hamlet", 6);
     takeTheHamlet(game);
     ASSERT_TRUE(game.endTurn());
     ASSERT_TRUE(game.logInAgain());
     EXPECT_EQ(game.playerData().basic.coins, 0);
-    EXPECT_EQ(game.playerData().basic.year, 1939.09);
+    EXPECT_EQ(game.playerData().basic.year, kFirstYear) << "no result was recorded, so the server's year stands";
+
+    BattlePlay first("hamlet");
+    takeTheHamlet(first);
+    ASSERT_TRUE(first.endTurn());
+    ASSERT_TRUE(first.logInAgain());
+    EXPECT_GT(first.playerData().basic.coins, 0);
+    EXPECT_EQ(first.playerData().basic.year, 1939.09);
 }
 
 TEST(MissionResult, ALostMatchIsReportedAndLeadsBackToTheVersusScreen) {

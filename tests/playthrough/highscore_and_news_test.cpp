@@ -6,9 +6,21 @@
 namespace tarkon::test {
 namespace {
 
+/// A result as the server would have taken it from a played map: its own and, if it is the best, the map's top score.
 void addScore(Playthrough& game, const char* map, NationId nation, int score) {
-    game.app().skyHelper.addHighscore({.scenario = "poland", .map = map, .nation = nation, .score = score, .stars = 4});
     game.awaitServer();
+    const std::string values =
+        fmt::format("('{}', {}, 'poland', '{}', {}, 4)", game.app().session.USERID, nation, map, score);
+    game.server().sql(
+        "INSERT INTO user_highscore (user_id, user_nation, user_scenario, user_map, user_score, "
+        "user_stars) VALUES " +
+        values);
+    game.server().sql(
+        "INSERT INTO user_topscore (user_id, user_nation, user_scenario, user_map, user_score, "
+        "user_stars) VALUES " +
+        values +
+        " ON CONFLICT DO UPDATE SET user_id = excluded.user_id, "
+        "user_score = excluded.user_score WHERE user_score <= excluded.user_score");
 }
 
 Text cellOf(Playthrough& game, const char* row, const char* column) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/numbers.hpp"
 #include "game/app/screen.hpp"
 #include "game/ui/theme.hpp"
 #include "game/ui/unit_pictures.hpp"
@@ -87,6 +88,10 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     game.tap("train");
     game.awaitServer();
     EXPECT_EQ(basic.researchLevel(kRifles), 3);
+    // After a training the bars group the digits of the new balances, after a research they do not.
+    EXPECT_EQ(barOf(game, "coin_bar"), showSeperator(basic.coins));
+    EXPECT_EQ(barOf(game, "science_bar"), showSeperator(basic.science));
+    EXPECT_THAT(barOf(game, "coin_bar"), HasSubstr("."));
     EXPECT_FALSE(game.sees(game.loca("info_text_research_twoStars")));
     expectKept(game, viewResearch, {"coin_bar", "science_bar"});
 
@@ -102,6 +107,9 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     game.tap("research");
     game.awaitServer();
     EXPECT_EQ(basic.researchLevel(kMortars), 1);
+    EXPECT_EQ(barOf(game, "coin_bar"), std::to_string(basic.coins));
+    EXPECT_EQ(barOf(game, "science_bar"), std::to_string(basic.science));
+    EXPECT_GE(basic.science, 1000);
     game.advance(3000);
     game.tapAt({20, 100});
     game.advance(1000);

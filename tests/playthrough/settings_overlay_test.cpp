@@ -66,14 +66,20 @@ TEST(SettingsOverlay, StepsWrapAroundTakeEffectAtOnceAndOutliveTheLogin) {
     EXPECT_FALSE(game.sees(game.loca("setupGameQuit_key")));
     EXPECT_FALSE(game.sees("mapGenerator_key"));
 
-    const platform::Audio& audio = game.app().audio;
+    platform::Audio& audio = game.app().audio;
     game.tap("setupMusic_key");
     EXPECT_TRUE(audio.channel(kMusicChannel).paused);
     EXPECT_TRUE(game.sees(game.loca("setupSound_key_0")));
     game.tap("setupMusic_key");
     EXPECT_FALSE(audio.channel(kMusicChannel).paused);
     EXPECT_DOUBLE_EQ(audio.channel(kMusicChannel).volume, 0.2);
+
+    // The other rows leave the music as something else has left it.
+    audio.pause(kMusicChannel);
+    audio.setVolume(kMusicChannel, 0.05);
     for (const char* row : {"setupSound_key", "setupPlayerSpeed_key", "setupSpeed_key"}) game.tap(row);
+    EXPECT_TRUE(audio.channel(kMusicChannel).paused);
+    EXPECT_DOUBLE_EQ(audio.channel(kMusicChannel).volume, 0.05);
 
     game.tap("close");
     game.advance(700);

@@ -99,8 +99,8 @@ TEST_F(Calls, AResultIsPaidOnceAndShowsInEveryList) {
     const api::SetGameRound round{.scenario = "poland", .map = "polen_1", .nodeID = 1, .nation = 2, .stars = 6};
     sky.setGameRound(round);
     sky.setGameRound(round);
-    // Changed while the rewards are on their way.
-    player.basic.year = 1939.09;
+    // Changed while the rewards are on their way: the won map's date, which the server sets as well.
+    player.basic.year = 1939.08;
     player.basic.showRate = 2;
     sky.updateUser();
     sky.addHighscore({.scenario = "poland", .map = "polen_1", .nation = 2, .score = 4711, .stars = 6});

@@ -72,9 +72,9 @@ protected:
 
 TEST_P(ToolkitGallery, Widgets) {
     const Group layer = page().layer;
-    UI::showPremiumBar(app, layer,
-                       {PlayerCurrency::coins, PlayerCurrency::exp, PlayerCurrency::medals, PlayerCurrency::polandCoins,
-                        UI::PremiumTyp::versusEnergy(), UI::PremiumTyp::versusScore()});
+    UI::showPremiumBars(app, layer,
+                        {PlayerCurrency::coins, PlayerCurrency::exp, PlayerCurrency::medals,
+                         PlayerCurrency::polandCoins, UI::PremiumTyp::versusEnergy(), UI::PremiumTyp::versusScore()});
     UI::createButton(layer, {.text = caption, .at = {65, 48}});
     UI::createButton(layer, {.text = caption, .at = {180, 48}, .image = "assets/icon_science.png"});
     UI::createButton(layer, {.text = caption, .at = {280, 48}, .size = {70, 20}, .buttonImage = theme::kGreenButton});

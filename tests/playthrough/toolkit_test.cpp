@@ -86,13 +86,55 @@ TEST_F(Toolkit, TheHoveredPictureSwellsUnlessSomethingCoversIt) {
 TEST_F(Toolkit, EveryCurrencyHasABarThatShowsItsBalanceWhenRefreshed) {
     for (const PlayerCurrency currency : allOf<PlayerCurrency>()) {
         if (currency == PlayerCurrency::freeTrain) continue;
-        const UI::PremiumBars bars = UI::showPremiumBar(app, view, {currency});
+        const UI::PremiumBars bars = UI::showPremiumBars(app, view, {currency});
         app.playerData.basic.balance(currency) = 12'345;
         app.playerData.versusScore = 54'321;
         bars.refresh();
         EXPECT_TRUE(game.sees(currency == PlayerCurrency::versusCoins ? "54.321" : "12.345")) << wordOf(currency);
         bars.group().remove();
     }
+}
+
+TEST_F(Toolkit, ABarIsLaidOutByTheDeviceAndChainsFromTheBarBefore) {
+    struct Case {
+        Device device;
+        UI::PremiumBarOptions options;
+        Rect picture;
+        Point amount;  // the middle of the right edge of its box
+        double fontSize;
+        double next;
+    };
+    const UI::PremiumTyp versus = UI::PremiumTyp::versusScore();
+    const Case cases[] = {
+        {Device::tablet, {.firstElement = true}, {0, 0, 48, 19}, {34.5, 9.5}, 5, -3},
+        {Device::tablet, {.x = -3, .y = 4}, {52, 4, 100, 23}, {86.5, 13.5}, 5, 49},
+        {Device::tablet, {.premiumTyp = versus, .x = 10, .size = {10, 10}}, {65, 0, 133, 19}, {127, 9.5}, 5, 77},
+        {Device::pc, {.x = 30, .fontSize = 9, .spaceText = 10}, {85, 0, 133, 19}, {136.5, 9.5}, 9, 99},
+        {Device::pc, {.firstElement = true}, {0, 0, 48, 19}, {34.5, 9.5}, 4, -3},
+        {Device::phone, {.firstElement = true}, {0, 0, 64, 25}, {46.5, 12.5}, 7, 9},
+        {Device::phone, {.x = 9}, {67, 0, 131, 25}, {113.5, 12.5}, 7, 76},
+        {Device::phone, {.premiumTyp = versus}, {58, 0, 150, 25}, {141, 12.5}, 7, 91},
+    };
+    for (const Case& each : cases) {
+        app.settings.DEVICE = each.device;
+        app.settings.FONTSIZE = each.device == Device::pc ? 7 : 8;
+        const Group bar = view.newGroup();
+        const UI::PremiumBar shown = UI::showPremiumBar(app, bar, each.options);
+        const std::string label = fmt::format("{} at {}", wordOf(each.device), each.options.x);
+        EXPECT_EQ(bar.children().front().bounds(), each.picture) << label;
+        EXPECT_EQ(shown.amount.position(), each.amount) << label;
+        EXPECT_EQ(shown.amount.fontSize(), each.fontSize) << label;
+        EXPECT_EQ(shown.x, each.next) << label;
+        bar.remove();
+    }
+
+    // A row on a tablet: 52 from one picture's middle to the next.
+    app.settings.DEVICE = Device::tablet;
+    app.settings.FONTSIZE = 8;
+    const UI::PremiumBars row = UI::showPremiumBars(app, view, {PlayerCurrency::coins, PlayerCurrency::exp});
+    const std::vector<Object> parts = row.group().children();
+    ASSERT_EQ(parts.size(), 4U);
+    EXPECT_EQ(parts[2].bounds().center().x - parts[0].bounds().center().x, 52);
 }
 
 TEST_F(Toolkit, ADialogBlocksAsAskedAndItsCloseButtonFollowsTheRoute) {

@@ -152,9 +152,9 @@ TEST_F(Accounts, OfABasicRecordOnlyTheDevicesOwnPartIsTaken) {
     expected.loadState = LoadState::save;
     expected.choosenNation = 14;
     expected.showRateDate = 1'800'000'000;
-    expected.year = 1940.05;
 
     PlayerBasic forged = expected;
+    forged.year = 1940.05;
     for (const PlayerCurrency currency : allOf<PlayerCurrency>()) forged.balance(currency) = 5000;
     forged.research[16] = 11;
     forged.debug = true;
@@ -163,12 +163,11 @@ TEST_F(Accounts, OfABasicRecordOnlyTheDevicesOwnPartIsTaken) {
     ASSERT_TRUE(player.call(UpdateUserBasic{.basic = forged}));
     EXPECT_EQ(player.profile().basic, expected);
 
-    forged.year = 1939.08;
     forged.promotionYear = 1999;
     ASSERT_TRUE(player.call(UpdateUserBasic{.basic = forged}));
     const PlayerBasic later = player.profile().basic;
-    EXPECT_EQ(later.year, 1940.05);
-    EXPECT_EQ(later.promotionYear, 1942.12);
+    EXPECT_EQ(later.year, kFirstYear) << "only a recorded result raises it";
+    EXPECT_EQ(later.promotionYear, kFirstYear) << "no later than the year";
 }
 
 TEST(Operation, SettingsReachTheLoginAndReviewModeAdmitsDebug) {
@@ -193,7 +192,8 @@ TEST_F(Accounts, AResetStartsThatAccountAfreshAndKeepsTheTopScores) {
     TestClient other = newPlayer();
     for (TestClient* client : {&other, &player}) {
         ASSERT_TRUE(client->call(SetGameRound{.scenario = "poland", .nodeID = 1, .nation = 2, .stars = 6}));
-        ASSERT_TRUE(client->call(InsertHighscore{.scenario = "poland", .map = "polen_1", .score = 50, .stars = 6}));
+        ASSERT_TRUE(client->call(
+            InsertHighscore{.scenario = "poland", .map = "polen_1", .nation = 2, .score = 50, .stars = 6}));
         ASSERT_TRUE(client->call(InsertTransaction{.art = "'); DROP TABLE account; --", .newCoins = 400}));
         ASSERT_TRUE(client->call(GetVersusMatch{}));
     }

@@ -39,12 +39,24 @@ TEST_F(Campaigns, AResultIsPaidOnceFromTheServersOwnRecord) {
     EXPECT_THAT(player.call(GetScenario{}).value().result, ElementsAre(ScenarioProgress{"poland", "polen_1", 2, 5}));
 }
 
-TEST_F(Campaigns, EachNationHasItsOwnResultAndNoLockStandsInItsWay) {
-    EXPECT_EQ(win(2, 6, 26).value().user_basic->coins, 300);
-    EXPECT_EQ(win(2, 3, 2).value().user_basic->coins, 360);
+TEST_F(Campaigns, OnlyAnOpenNodePaysAndItsResultBringsTheMapsDate) {
+    EXPECT_EQ(errorOf(win(2, 6, 26)), "The map is locked") << "its predecessor is not done";
+    EXPECT_EQ(player.profile().basic.coins, 0);
+
+    EXPECT_EQ(win(1, 2).value().user_basic->year, 1939.08) << "the date of polen_1";
+    PlayerBasic sent = player.profile().basic;
+    sent.promotionYear = sent.year;
+    ASSERT_TRUE(player.call(UpdateUserBasic{.basic = sent}));
+    EXPECT_EQ(player.profile().basic.promotionYear, 1939.08) << "the device may mark the new units as shown";
+
+    const int before = player.profile().basic.coins;
+    EXPECT_EQ(win(2, 6, 26).value().user_basic->coins, before + 300);
+    EXPECT_EQ(win(2, 3, 2).value().user_basic->coins, before + 360);
+    EXPECT_EQ(player.profile().basic.year, 1939.09);
     ASSERT_TRUE(player.call(SetGameRound{.scenario = "tutorial", .nodeID = 1, .nation = 14, .stars = 6}));
     EXPECT_THAT(player.call(GetGameEventData{.scenario = "poland"}).value().result,
-                ElementsAre(ScenarioProgress{"poland", "polen_4", 2, 3}, ScenarioProgress{"poland", "polen_4", 26, 6}));
+                ElementsAre(ScenarioProgress{"poland", "polen_1", 2, 2}, ScenarioProgress{"poland", "polen_4", 2, 3},
+                            ScenarioProgress{"poland", "polen_4", 26, 6}));
 
     EXPECT_EQ(statusOf(win(1, 7)), status::kBadRequest);
     EXPECT_EQ(statusOf(win(1, -1)), status::kBadRequest);
@@ -53,17 +65,31 @@ TEST_F(Campaigns, EachNationHasItsOwnResultAndNoLockStandsInItsWay) {
     EXPECT_EQ(statusOf(win(99, 6)), status::kNotFound);
 }
 
+TEST_F(Campaigns, AMapThatWaitsForItsYearStaysLocked) {
+    server.sql("UPDATE user_data SET user_scenario = json_set(user_scenario, '$.poland.polen_1', 2)");
+    EXPECT_EQ(errorOf(win(2, 6, 26)), "The map is locked") << "polen_1 won behind the server's back brings no date";
+    server.sql("UPDATE user_data SET user_basic = json_set(user_basic, '$.year', 1939.08)");
+    EXPECT_TRUE(win(2, 6, 26));
+}
+
 TEST_F(Campaigns, AConquestCardIsFoundByItsMapAndPaysIntoTheConquestPath) {
     EXPECT_THAT(player.call(GetScenario{}).value().eventTable,
                 ElementsAre(Key("conquer"), Key("poland"), Key("tutorial"), Key("versus")));
     const GameEventConfig config =
         player.call(GetGameEventData{.scenario = "conquer", .map = "revolution_1"}).value().eventTable.config;
-    ASSERT_TRUE(player.call(
-        SetGameRound{.scenario = config.eventName, .map = config.eventMap, .nodeID = 1, .nation = 21, .stars = 4}));
+    const auto winCard = [&] {
+        return player.call(
+            SetGameRound{.scenario = config.eventName, .map = config.eventMap, .nodeID = 1, .nation = 21, .stars = 4});
+    };
+    EXPECT_EQ(errorOf(winCard()), "The map is locked") << "the card opens with a result on spain_3";
+    for (int node = 1; node <= 3; ++node) {
+        ASSERT_TRUE(player.call(SetGameRound{.scenario = "tutorial", .nodeID = node, .nation = 14, .stars = 2}));
+    }
+    ASSERT_TRUE(winCard());
 
     const ConquestData cards = player.call(ShowConquestMaps{}).value();
     EXPECT_THAT(cards.eventTable, ElementsAre(Key("revolution_1")));
-    EXPECT_THAT(cards.result, ElementsAre(ScenarioProgress{"conquer", "revolution_1", 21, 4}));
+    EXPECT_THAT(cards.result, testing::Contains(ScenarioProgress{"conquer", "revolution_1", 21, 4}));
     EXPECT_EQ(take(1, "conquer").value().user_basic->medals, 100);
     EXPECT_FALSE(take(1, "revolution_1"));
 }
@@ -124,28 +150,64 @@ TEST_F(Campaigns, AMissingGraphIsEmptyAndABrokenOneIsRefusedByName) {
 
 TEST_F(Campaigns, AHighscoreIsReplacedOnlyByOneAsGoodInScoreAndStars) {
     TestClient rival = newPlayer();
-    const auto report = [](TestClient& client, int score, int stars, NationId nation = 2) {
+    for (TestClient* client : {&player, &rival}) {
+        ASSERT_TRUE(client->call(SetGameRound{.scenario = "poland", .nodeID = 1, .nation = 2, .stars = 4}));
+    }
+    ASSERT_TRUE(player.call(SetGameRound{.scenario = "poland", .nodeID = 2, .nation = 26, .stars = 1}));
+    const auto report = [](TestClient& client, int score, int stars, NationId nation = 2, const char* map = "polen_1") {
         return client.call(
-            InsertHighscore{.scenario = "poland", .map = "polen_1", .nation = nation, .score = score, .stars = stars});
+            InsertHighscore{.scenario = "poland", .map = map, .nation = nation, .score = score, .stars = stars});
     };
     const auto rows = [this] { return player.call(GetHighscore{.scenario = "poland"}).value().result; };
-    const auto row = [](NationId nation, int score, int stars, int top) {
-        return HighscoreRow{"poland", "polen_1", nation, score, stars, top};
+    const auto row = [](NationId nation, int score, int stars, int top, std::string map = "polen_1") {
+        return HighscoreRow{"poland", std::move(map), nation, score, stars, top};
     };
 
     ASSERT_TRUE(report(player, 100, 3));
     ASSERT_TRUE(report(player, 120, 2));
-    ASSERT_TRUE(report(player, 90, 6));
+    ASSERT_TRUE(report(player, 90, 4));
     EXPECT_THAT(rows(), ElementsAre(row(2, 100, 3, 100)));
 
     ASSERT_TRUE(report(player, 120, 3));
-    ASSERT_TRUE(report(player, 10, 1, 26));
+    ASSERT_TRUE(report(player, 0, 1, 26, "polen_4")) << "the map has no turns for nation 26, which so scores nothing";
     ASSERT_TRUE(report(rival, 500, 4));
-    EXPECT_THAT(rows(), ElementsAre(row(2, 120, 3, 500), row(26, 10, 1, 500)));
+    EXPECT_THAT(rows(), ElementsAre(row(2, 120, 3, 500), row(26, 0, 1, 0, "polen_4")));
 
     EXPECT_EQ(statusOf(report(player, 900, 7)), status::kBadRequest);
     EXPECT_TRUE(player.call(GetHighscore{.scenario = "norway"}).value().result.empty());
-    EXPECT_TRUE(player.call(GetScenario{}).value().result.empty());
+}
+
+/// The top score of a map cannot be had without playing it: every part of a result that the server can know is
+/// checked against its own record and the map's own rule of scoring.
+TEST_F(Campaigns, AHighscoreThatCannotHaveBeenPlayedIsRefused) {
+    ASSERT_TRUE(win(1, 3));
+    const auto report = [this](InsertHighscore score) { return player.call(score); };
+    const InsertHighscore genuine{.scenario = "poland", .map = "polen_1", .nation = 2, .score = 3000, .stars = 3};
+    ASSERT_TRUE(report(genuine));
+
+    struct Case {
+        const char* what;
+        InsertHighscore score;
+        int status;
+    };
+    const auto with = [&genuine](auto change) {
+        InsertHighscore score = genuine;
+        change(score);
+        return score;
+    };
+    const Case cases[] = {
+        {"more stars than on record", with([](auto& s) { s.stars = 4; }), status::kRefused},
+        {"a nation that the map does not offer", with([](auto& s) { s.nation = 26; }), status::kBadRequest},
+        {"another campaign", with([](auto& s) { s.scenario = "tutorial"; }), status::kBadRequest},
+        {"a map not yet won", with([](auto& s) { s.map = "polen_4"; }), status::kRefused},
+        {"a score beyond what the map yields", with([](auto& s) { s.score = 2'000'000'000; }), status::kRefused},
+        {"a negative score", with([](auto& s) { s.score = -5; }), status::kRefused},
+    };
+    for (const Case& each : cases) EXPECT_EQ(statusOf(report(each.score)), each.status) << each.what;
+
+    EXPECT_EQ(report(with([](auto& s) { s.map = "made_up"; })).value().rows, 0) << "a map of no graph keeps no score";
+    EXPECT_THAT(server.sql("SELECT user_map || ' ' || user_score FROM user_highscore"), ElementsAre("polen_1 3000"));
+    EXPECT_THAT(server.sql("SELECT user_map || ' ' || user_score FROM user_topscore"), ElementsAre("polen_1 3000"));
 }
 
 }  // namespace

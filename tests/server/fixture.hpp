@@ -23,6 +23,13 @@ std::string errorOf(const api::Reply<Answer>& reply) {
     return reply ? "" : reply.error().error;
 }
 
+/// The head of a request as the game sends it, without its end.
+inline std::string headOf(const platform::HttpsRequest& request, std::string_view path) {
+    std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n", path);
+    for (const auto& [name, value] : request.headers) head += fmt::format("{}: {}\r\n", name, value);
+    return head;
+}
+
 /// A running server with one player. It must end cleanly, which under the sanitizers means without a finding.
 class ServerTest : public testing::Test {
 protected:
@@ -57,7 +64,7 @@ inline std::vector<std::pair<std::string, std::string>> ServerTest::everyRequest
                GetScenario{}, ShowConquestMaps{}, GetGameEventData{.scenario = "poland"},
                SetGameRound{.scenario = "poland", .nodeID = 1, .nation = 2, .stars = 3},
                SetGameEventOffer{.scenario = "poland", .nodeID = 5, .data = PlayerBasic{}},
-               InsertHighscore{.map = "polen_1", .score = 5}, GetHighscore{},
+               InsertHighscore{.scenario = "poland", .map = "polen_1", .nation = 2}, GetHighscore{},
                UpgradeSlot{.action = {.slotId = 1, .slotTyp = SlotTyp::general, .generalId = 1, .unitId = 1}},
                CheckVersusMatch{}, GetVersusMatch{}, EndVersusMatch{.matchID = 1});
 }

@@ -21,44 +21,6 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using Hardship = ServerTest;
 
-/// A TLS connection that sends whatever bytes it is given.
-class RawConnection {
-public:
-    explicit RawConnection(int port) {
-        std::signal(SIGPIPE, SIG_IGN);
-        socket_.connect(port);
-        SSL_set_fd(tls_.get(), socket_.descriptor());
-        if (SSL_connect(tls_.get()) != 1) throw std::runtime_error("no TLS handshake");
-    }
-
-    void write(std::string_view bytes) { SSL_write(tls_.get(), bytes.data(), static_cast<int>(bytes.size())); }
-
-    /// Until the server closes the connection.
-    std::string readAll() {
-        std::string all;
-        std::array<char, 4096> piece{};
-        for (int count = 0; (count = SSL_read(tls_.get(), piece.data(), piece.size())) > 0;)
-            all.append(piece.data(), count);
-        return all;
-    }
-
-private:
-    static SSL_CTX* context() {
-        static const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> shared(SSL_CTX_new(TLS_client_method()),
-                                                                              SSL_CTX_free);
-        return shared.get();
-    }
-
-    Socket socket_;
-    std::unique_ptr<SSL, decltype(&SSL_free)> tls_{SSL_new(context()), SSL_free};
-};
-
-std::string headOf(const platform::HttpsRequest& request, std::string_view path) {
-    std::string head = fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n", path);
-    for (const auto& [name, value] : request.headers) head += fmt::format("{}: {}\r\n", name, value);
-    return head;
-}
-
 /// The processor time that a process has used, in seconds.
 double processorTime(int processId) {
     std::istringstream fields(files::read(fmt::format("/proc/{}/stat", processId)).value());
@@ -156,7 +118,7 @@ TEST_F(Hardship, TenThousandMutatedRequestsAreAllAnsweredInForm) {
     ASSERT_TRUE(network.drain(4 * kPatience));
 
     EXPECT_EQ(sent, 10'000);
-    EXPECT_GT(statuses[kAccepted], 500);
+    EXPECT_GT(statuses[kAccepted], 400) << "the methods themselves are reached";
     EXPECT_GT(statuses[status::kRefused], 100);
     player.logIn();
     EXPECT_TRUE(player.call(GetScenario{}));

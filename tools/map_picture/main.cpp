@@ -20,7 +20,7 @@ using namespace tarkon;
 using platform::Screenshot;
 
 constexpr std::string_view kUsage = R"(usage: tarkon-map MAP FILE.png [OPTION...]
-       tarkon-map MAP --labels [--content DIR]
+       tarkon-map MAP --labels [--nation N] [--content DIR]
   --labels         names every label that a unit hides at the start or another label overlaps, every objective
                    cell without a label, and every place that the map's texts name and no label shows; fails on any
   --scale N        pixels to a map unit, 0.25 to 8; a cell is 40 units wide (1.5)
@@ -139,6 +139,14 @@ Screenshot paint(platform::Stage& stage, const BattleMap& map, const Rect& area,
     return picture;
 }
 
+/// The nation for which a map is opened: the one asked for, else the file's own player if he can play it, else the
+/// first nation that can.
+std::optional<NationId> nationToPlay(const ScenarioRecord& record, std::optional<NationId> asked) {
+    const VictoryCondition& playable = record.victoryCondition;
+    if (asked || playable.empty() || playable.contains(record.config.activePlayer)) return asked;
+    return playable.begin()->first;
+}
+
 Result<> draw(const Request& request) {
     const auto content = sim::Content::load(request.content);
     if (!content) return failure(content);
@@ -146,8 +154,9 @@ Result<> draw(const Request& request) {
     if (!record) return failure(record);
     // The editor's setting shows even the units that hide.
     const BattleSettings settings{.FOW = request.fog, .MAPGENERATOR = !request.fog};
+    const std::optional<NationId> nation = nationToPlay(*record, request.nation);
     const auto battle = loadBattle(content->catalogue, content->loca, std::move(*record),
-                                   {.settings = settings, .choosenNation = request.nation});
+                                   {.settings = settings, .choosenNation = nation});
     if (!battle) return failure(battle);
     for (HexField& field : (*battle)->MapData) {
         if (request.owners && field.owner >= kFirstNation) field.tint = field.owner;
@@ -194,7 +203,8 @@ struct MapInLanguage {
     std::vector<std::pair<LabelClash, Cell>> clashes;  ///< With the cell of the unit, if it is one.
 };
 
-Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapName, const TextTable& loca) {
+Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapName, const TextTable& loca,
+                              std::optional<NationId> nation) {
     auto record = content.scenarios.build(mapName, content.catalogue, loca);
     if (!record) return failure(record);
     MapInLanguage read;
@@ -218,7 +228,9 @@ Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapN
 
     const double scale = std::clamp(1.0, config.mapScaleMin, config.mapScaleMax);
     const BattleSettings settings{.FOW = false, .MAPGENERATOR = true};
-    const auto battle = loadBattle(content.catalogue, loca, std::move(*record), {.settings = settings});
+    const std::optional<NationId> played = nationToPlay(*record, nation);
+    const auto battle =
+        loadBattle(content.catalogue, loca, std::move(*record), {.settings = settings, .choosenNation = played});
     if (!battle) return failure(battle);
     platform::Stage stage({.pixels = kPiece});
     BattleMap map(stage.top(), **battle);
@@ -283,7 +295,7 @@ bool isCapitalised(std::string_view word) {
 
 /// Runs of capitalised words in an English text that do not begin a sentence: "Węgierska Górka", "Gulf of Sidra".
 std::set<std::string> capitalisedNamesIn(std::string_view text) {
-    static const std::set<std::string_view> kJoiners = {"of", "on", "upon", "de", "del", "la", "am", "an", "der"};
+    static const std::set<std::string_view> kJoiners = {"of", "on", "upon", "de", "del", "la", "am", "an", "der", "el"};
     struct Word {
         std::string_view letters;  ///< Without an "'s".
         std::size_t from = 0;
@@ -332,12 +344,27 @@ std::set<std::string> capitalisedNamesIn(std::string_view text) {
     return names;
 }
 
-/// The names, one a line, that the map texts may use without a label: countries, regions, rivers, seas, peoples.
-std::set<std::string> readUnlabelledNames() {
-    std::set<std::string> names;
+/// The names that the map texts may use without a label: countries, regions, rivers, seas, peoples, and on one map
+/// ("polen_6: Warsaw") a place beyond its edges, or an objective cell that cannot carry a label ("spain_1: 8,2").
+/// Places go by their English names.
+struct UnlabelledNames {
+    std::set<std::string> everywhere;
+    std::set<std::string> onThisMap;
+};
+
+UnlabelledNames readUnlabelledNames(std::string_view mapName) {
+    UnlabelledNames names;
     std::ifstream file(TARKON_UNLABELLED_NAMES);
     for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && !line.starts_with('#')) names.insert(line);
+        line = line.substr(0, line.find(" #"));
+        while (line.ends_with(' ')) line.pop_back();
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string::npos) {
+            names.everywhere.insert(line);
+        } else if (line.substr(0, colon) == mapName) {
+            names.onThisMap.insert(line.substr(colon + 2));
+        }
     }
     return names;
 }
@@ -346,7 +373,8 @@ Result<bool> checkLabels(const Request& request) {
     const auto content = sim::Content::load(request.content);
     if (!content) return failure(content);
     if (!content->scenarios.has(request.map)) return failure("no scenario named {}", request.map);
-    const std::set<std::string> unlabelledNames = readUnlabelledNames();
+    const UnlabelledNames unlabelled = readUnlabelledNames(request.map);
+    const TextTable english = textTableOf(content->textFiles, Language::english);
     Faults faults;
     std::size_t languages = 0;
     for (const Language language : kLanguages) {
@@ -355,7 +383,7 @@ Result<bool> checkLabels(const Request& request) {
         if (loca.find(request.map) == nullptr && language != Language::english) continue;
         ++languages;
         const std::string_view code = languageCode(language);
-        const auto map = readMap(*content, request.map, loca);
+        const auto map = readMap(*content, request.map, loca, request.nation);
         if (!map) return failure(map);
 
         for (const auto& [clash, unitCell] : map->clashes) {
@@ -372,6 +400,7 @@ Result<bool> checkLabels(const Request& request) {
             }
         }
         for (const Cell cell : map->unlabelledObjectives) {
+            if (unlabelled.onThisMap.contains(fmt::format("{},{}", cell.x, cell.y))) continue;
             faults.add(fmt::format("objective {},{}", cell.x, cell.y),
                        fmt::format("objective cell {},{} has no label", cell.x, cell.y), code);
         }
@@ -401,12 +430,13 @@ Result<bool> checkLabels(const Request& request) {
             std::set<std::string> named = knownPlacesIn(text, places);
             if (language == Language::english) {
                 for (const std::string& name : capitalisedNamesIn(text)) {
-                    if (!unlabelledNames.contains(name) && !nations.contains(name)) named.insert(name);
+                    if (!unlabelled.everywhere.contains(name) && !nations.contains(name)) named.insert(name);
                 }
             }
             for (const std::string& place : named) {
                 if (shown.contains(place)) continue;
                 const auto known = placeKeys.find(place);
+                if (unlabelled.onThisMap.contains(known != placeKeys.end() ? english(known->second) : place)) continue;
                 faults.add(fmt::format("name {}", known != placeKeys.end() ? known->second : place),
                            fmt::format("the texts name '{}', which no label shows", place), code);
             }

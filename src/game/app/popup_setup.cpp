@@ -134,18 +134,21 @@ private:
     }
 
     void showSettings(Column& column) {
-        showStepRow(column, "setupMusic_key", "setupSound_key_", basic_.music, kLoudestVolume);
+        // Only the music's own row touches its channel, so that another step leaves a paused stream paused.
+        showStepRow(column, "setupMusic_key", "setupSound_key_", basic_.music, kLoudestVolume,
+                    [this] { app.sound.setMusic(); });
         showStepRow(column, "setupSound_key", "setupSound_key_", basic_.sound, kLoudestVolume);
         showStepRow(column, "setupPlayerSpeed_key", "setupSpeed_key_", basic_.playerSpeed, kInstantSpeed);
         showStepRow(column, "setupSpeed_key", "setupSpeed_key_", basic_.globalSpeed, kInstantSpeed);
     }
 
-    void showStepRow(Column& column, const char* title, const char* stepKey, int& step, int lastStep) {
+    void showStepRow(Column& column, const char* title, const char* stepKey, int& step, int lastStep,
+                     const Action& takeEffect = {}) {
         showRow(
             column, title, [stepKey, &step] { return fmt::format("{}{}", stepKey, step); },
-            [this, &step, lastStep] {
+            [this, &step, lastStep, takeEffect] {
                 step = step < lastStep ? step + 1 : 0;
-                app.sound.setMusic();
+                if (takeEffect) takeEffect();
                 app.skyHelper.updateUser();
             });
     }

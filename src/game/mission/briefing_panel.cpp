@@ -55,6 +55,12 @@ void drawTurnLimits(const Group& strip, const Battle& battle) {
 void drawHeader(const Loca& loca, const Group& panel, const Battle& battle) {
     const Rect screen = panel.stage()->area();
     const double width = screen.width() - 2 * kScreenMargin;
+    // The title has a band of its own, which hides the battle's top bar that it would otherwise stand on.
+    constexpr double kBandFoot = kBarLine - kBarHeight / 2 - 3;
+    panel.newRect({.size = {screen.width(), kBandFoot},
+                   .gradient = platform::Gradient{theme::kPanel, theme::kPanelDark},
+                   .anchor = anchor::kTopLeft});
+    UI::createLine(panel, {0, kBandFoot}, {screen.width(), kBandFoot});
     UI::createLabel(panel, {.text = loca("mission_briefing_topic"),
                             .at = {screen.center().x, 21},
                             .width = width,

@@ -91,7 +91,7 @@ private:
             left += kCardSize.width + kCardGap;
         }
         dialogLayer_ = view().newGroup();
-        bars_ = UI::showPremiumBar(
+        bars_ = UI::showPremiumBars(
             app, view(), {PlayerCurrency::coins, UI::PremiumTyp("conquerEvent_bar", PlayerCurrency::conquerCoins)});
         UI::showHintOnce(app, "viewConquest_1", "game_hint_7");
     }

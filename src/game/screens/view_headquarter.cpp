@@ -64,7 +64,7 @@ protected:
                                   .backdrop = "assets/background/background3.jpg",
                                   .backdropAlpha = backdropAlpha(),
                                   .returnScreen = route::ToScreen{}});
-        bars_ = UI::showPremiumBar(app, page_.layer, currencies());
+        bars_ = UI::showPremiumBars(app, page_.layer, currencies());
         const Rect strip = stripArea();
         stripView_ = page_.layer.newGroup();
         detail_ = page_.layer.newGroup();

@@ -66,7 +66,7 @@ private:
                                   .backdrop = "assets/background/background4.jpg",
                                   .backdropAlpha = 0.1,
                                   .returnScreen = route::ToScreen{}});
-        bars_ = UI::showPremiumBar(app, page_.layer, {PlayerCurrency::coins, PlayerCurrency::science});
+        bars_ = UI::showPremiumBars(app, page_.layer, {PlayerCurrency::coins, PlayerCurrency::science});
         showTabs();
         const Rect& inner = page_.inner;
         // The row ends between two entries, so that one past its end is missing whole rather than cut.
@@ -310,6 +310,7 @@ private:
                                   {.showUnit = artId,
                                    .headerText = loca("info_text_researchDone"),
                                    .footerText = UI::showUnitName(app, artId)});
+            bars_.refresh(false);  // After a research the screen writes the balances plain; a training groups them.
             showResearchOptions(facilityOf(*spec(artId)), artId);
         };
         app.skyHelper.updateUserScience(artId, SciencePurchase::updateScience, {this, onAnswer});

@@ -77,10 +77,9 @@ private:
 
         backLayer_ = view().newGroup();
         showBackdrop();
-        bars_ = UI::showPremiumBar(
+        bars_ = UI::showPremiumBars(
             app, backLayer_,
-            {PlayerCurrency::coins, PlayerCurrency::exp, PlayerCurrency::science, PlayerCurrency::premium},
-            {kEndPadding, kTopBarHeight / 2});
+            {PlayerCurrency::coins, PlayerCurrency::exp, PlayerCurrency::science, PlayerCurrency::premium});
         showSideButtons();
         createTileLayer();
         if (app.settings.debugging()) showDebugLabel();

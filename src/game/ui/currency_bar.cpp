@@ -1,5 +1,6 @@
 #include "game/ui/currency_bar.hpp"
 
+#include <cmath>
 #include <utility>
 
 #include "base/numbers.hpp"
@@ -9,17 +10,23 @@ namespace tarkon::UI {
 namespace {
 
 constexpr const char* kVersusBar = "versusEvent_bar";
-constexpr double kGap = 4;
+constexpr Size kVersusSize{86, 24};
 
-/// A bar's picture, and the room for the amount beside its emblem.
-struct BarShape {
-    Size size;
-    double amountLeft = 0;
-    double amountRight = 0;
-};
+// Every bar is drawn at 0.8 of its size, and on a phone at a third more again.
+constexpr double kScale = 0.8;
+constexpr double kPhoneGrowth = 1.34;
+/// From the end of the bar before to the middle of this one's picture.
+constexpr double kSpacing = 55;
+constexpr double kPhoneSpacing = 58;
+constexpr double kSpaceText = 27;  // 22 at the scale of 1
+constexpr double kPhoneTextCloser = 4;
+constexpr double kPhoneFontGrowth = 2;
 
-constexpr BarShape kPlainShape{{60, 24}, 3, 42};
-constexpr BarShape kVersusShape{{86, 24}, 22, 80};
+constexpr double kAmountWidth = 75;
+constexpr double kVersusAmountWidth = 100;
+/// The versus score's emblem is narrower, so its amount stands further right.
+constexpr double kVersusShift = 5;
+constexpr double kPhoneVersusShift = 10;
 
 std::string barOf(PlayerCurrency currency) {
     std::string word(wordOf(currency));
@@ -49,31 +56,52 @@ PremiumTyp PremiumTyp::versusScore() {
     return {kVersusBar, &PlayerData::versusScore};
 }
 
-void PremiumBars::refresh() const {
-    for (const Action& refresher : refreshers_) refresher();
+void PremiumBars::refresh(bool groupDigits) const {
+    for (const auto& refresher : refreshers_) refresher(groupDigits);
 }
 
-PremiumBars showPremiumBar(const App& app, const Group& container, const std::vector<PremiumTyp>& bars, Point at) {
-    const double scale = app.settings.DEVICE == Device::phone ? 1.07 : 0.8;
-    PremiumBars row;
-    row.group_ = container.newGroup({.at = at});
-    double left = 0;
-    for (const PremiumTyp& bar : bars) {
-        const BarShape& shape = bar.image == kVersusBar ? kVersusShape : kPlainShape;
-        row.group_.newImage({.file = "assets/" + bar.image + ".png",
-                             .at = {left, 0},
-                             .size = shape.size * scale,
-                             .anchor = anchor::kLeft});
-        const Text text = createLabel(row.group_, {.at = {left + shape.amountRight * scale, 0},
-                                                   .width = (shape.amountRight - shape.amountLeft) * scale,
-                                                   .align = Align::right,
-                                                   .fontSize = 9 * scale,
-                                                   .name = bar.image});
-        row.refreshers_.emplace_back(
-            [text, &player = app.playerData, amount = bar.amount] { text.setText(showSeperator(amount(player))); });
-        left += shape.size.width * scale + kGap;
+PremiumBar showPremiumBar(const App& app, const Group& container, PremiumBarOptions options) {
+    const bool phone = app.settings.DEVICE == Device::phone;
+    const bool versus = options.premiumTyp.image == kVersusBar;
+    if (versus) options.size = kVersusSize;
+    double fontSize = options.fontSize.value_or(std::floor((app.settings.FONTSIZE - 1) * kScale));
+    double spaceText = options.spaceText.value_or(kSpaceText);
+
+    // The desktop has no safe area, so a row's first bar starts at its very edge.
+    const double scale = phone ? kPhoneGrowth * kScale : kScale;
+    const Size picture{std::floor(options.size.width * scale), std::floor(options.size.height * scale)};
+    const double start = options.firstElement ? 0 : phone ? kPhoneSpacing : kSpacing;
+    const Point middle{options.x + picture.width / 2 + start, options.y + picture.height / 2};
+    if (phone) {
+        fontSize += kPhoneFontGrowth;
+        spaceText -= kPhoneTextCloser;
     }
-    row.refresh();
+    container.newImage({.file = "assets/" + options.premiumTyp.image + ".png", .at = middle, .size = picture});
+
+    const double shift = !versus ? 0 : phone ? kPhoneVersusShift : kVersusShift;
+    const double boxWidth = versus ? kVersusAmountWidth : kAmountWidth;
+    const double boxMiddle = middle.x - spaceText + shift;
+    const Text amount = createLabel(container, {.text = showSeperator(options.premiumTyp.amount(app.playerData)),
+                                                .at = {boxMiddle + boxWidth / 2, middle.y},
+                                                .width = boxWidth,
+                                                .align = Align::right,
+                                                .fontSize = fontSize,
+                                                .name = options.premiumTyp.image});
+    return {amount, boxMiddle};
+}
+
+PremiumBars showPremiumBars(const App& app, const Group& container, const std::vector<PremiumTyp>& bars) {
+    PremiumBars row;
+    row.group_ = container.newGroup();
+    std::optional<double> after;
+    for (const PremiumTyp& bar : bars) {
+        const PremiumBar shown =
+            showPremiumBar(app, row.group_, {.premiumTyp = bar, .x = after.value_or(0), .firstElement = !after});
+        row.refreshers_.emplace_back([text = shown.amount, &player = app.playerData, amount = bar.amount](bool group) {
+            text.setText(group ? showSeperator(amount(player)) : std::to_string(amount(player)));
+        });
+        after = shown.x;
+    }
     return row;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,22 +30,41 @@ private:
     PremiumTyp(std::string bar, int PlayerData::*field);
 };
 
-/// A row of balances. It does not watch them: call `refresh` from the screen's `refreshCounters`.
+/// Of one bar. Sizes and places are before the device's scale.
+struct PremiumBarOptions {
+    PremiumTyp premiumTyp = PlayerCurrency::coins;
+    double x = 0;  ///< The first of a row: its picture's left edge. Any other: the `x` of the bar before it.
+    double y = 0;  ///< The top of the picture.
+    Size size = {60, 24};
+    bool firstElement = false;
+    std::optional<double> fontSize;   ///< By default a little smaller than the screens' texts.
+    std::optional<double> spaceText;  ///< How far left of the picture's middle the amount's box is centred.
+};
+
+struct PremiumBar {
+    Text amount;
+    double x = 0;  ///< The middle of the amount's box, after which the next bar of a row stands.
+};
+
+/// Draws one bar with its balance, once: the screen rewrites `amount` when the balance changes.
+PremiumBar showPremiumBar(const App& app, const Group& container, PremiumBarOptions options);
+
+/// A row of balances from the top left corner of `container`. It does not watch them: call `refresh` from the screen's
+/// `refreshCounters`.
 class PremiumBars {
 public:
-    void refresh() const;
+    /// Shows the balances, by default in groups of three digits.
+    void refresh(bool groupDigits = true) const;
     [[nodiscard]] const Group& group() const { return group_; }
 
 private:
-    friend PremiumBars showPremiumBar(const App&, const Group&, const std::vector<PremiumTyp>&, Point);
+    friend PremiumBars showPremiumBars(const App&, const Group&, const std::vector<PremiumTyp>&);
 
     Group group_;
-    std::vector<Action> refreshers_;
+    std::vector<std::function<void(bool groupDigits)>> refreshers_;
 };
 
-/// `showPremiumBar(app, view(), {PlayerCurrency::coins, PlayerCurrency::exp})`. `at` is the middle of the row's left
-/// end; by default the row stands in the screen's top bar.
-PremiumBars showPremiumBar(const App& app, const Group& container, const std::vector<PremiumTyp>& bars,
-                           Point at = {4, theme::kHeaderHeight / 2});
+/// `showPremiumBars(app, view(), {PlayerCurrency::coins, PlayerCurrency::exp})`
+PremiumBars showPremiumBars(const App& app, const Group& container, const std::vector<PremiumTyp>& bars);
 
 }  // namespace tarkon::UI

@@ -31,7 +31,7 @@ private:
                                   .backdrop = "assets/background/background3.jpg",
                                   .backdropAlpha = 0.1,
                                   .returnScreen = route::ToCellOverlay{popupUnitInfo, {unit->cell->x, unit->cell->y}}});
-        bars_ = UI::showPremiumBar(app, page_.layer, {PlayerCurrency::coins, PlayerCurrency::exp});
+        bars_ = UI::showPremiumBars(app, page_.layer, {PlayerCurrency::coins, PlayerCurrency::exp});
         detail_ = page_.layer.newGroup();
         reload({});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.hpp"
+#include "rules/map/buildings.hpp"
 #include "rules/map/territory.hpp"
 #include "rules/mission/objectives.hpp"
 
@@ -18,6 +19,48 @@ constexpr double kUnitGoldPerPoint = 100;
 constexpr double kUnitGoodsPerPoint = 50;
 constexpr double kPointsPerLostGeneral = 5;
 constexpr double kScorePerPointAndStar = 10;
+
+// The income that a general's skills can add to his unit in a round: economist, industry, supporter.
+constexpr Stock kMostIncomeOfAGeneral = {.gold = 15, .material = 8, .supply = 5};
+constexpr Stock kMostOfAPickUp = {.material = 30, .supply = 25};
+constexpr double kLowestRebate = 0.5;
+
+double unitPoints(const Stock& price) {
+    return price.gold / kUnitGoldPerPoint + price.material / kUnitGoodsPerPoint + price.supply / kUnitGoodsPerPoint;
+}
+
+/// Points for a stock, counting each coin at the better of its rates in stock or in a recruit bought at a rebate.
+double stockPoints(const Stock& stock) {
+    const auto rate = [](double kept, double spent) { return std::max(1 / kept, 1 / (spent * kLowestRebate)); };
+    return stock.gold * rate(kGoldPerPoint, kUnitGoldPerPoint) +
+           stock.material * rate(kMaterialPerPoint, kUnitGoodsPerPoint) +
+           stock.supply * rate(kSupplyPerPoint, kUnitGoodsPerPoint);
+}
+
+/// The dearest model of the type's line.
+double dearestOfLine(const UnitSpecs& specs, ArtId artId) {
+    const auto own = specs.find(artId);
+    if (own == specs.end()) return 0;
+    double most = 0;
+    for (const auto& [id, spec] : specs) {
+        if (spec.origin == own->second.origin) most = std::max(most, unitPoints(spec.ressources));
+    }
+    return std::max(most, unitPoints(own->second.ressources));
+}
+
+/// The highest level and income of any building of the class that this one can rise through.
+std::pair<int, Stock> bestOfClass(const Catalogue& catalogue, BuildingId id) {
+    int level = 0;
+    Stock prod;
+    for (std::optional<BuildingId> step = id; step; step = nextLevelOf(*step)) {
+        const auto type = catalogue.ressources.find(*step);
+        if (type == catalogue.ressources.end()) break;
+        level = std::max(level, type->second.level);
+        prod = {std::max(prod.gold, type->second.prod.gold), std::max(prod.material, type->second.prod.material),
+                std::max(prod.supply, type->second.prod.supply)};
+    }
+    return {level, prod};
+}
 
 int starsOfPercentage(const MissionObjective& objective) {
     return roundUp(kMaxStars * objective.missionPercentage / 100.0);
@@ -100,6 +143,54 @@ int calculateHighscore(const Battle& battle, NationId id, int stars) {
             points -= kPointsPerLostGeneral;
         }
     }
+    return roundUp(points * kScorePerPointAndStar * stars);
+}
+
+int highestScore(const Catalogue& catalogue, const ScenarioRecord& record, NationId nation, int stars) {
+    const ScenarioConfig& config = record.config;
+    const auto limits = record.victoryCondition.find(nation);
+    const auto state = record.nations.find(nation);
+    if (limits == record.victoryCondition.end() || limits->second.empty() || state == record.nations.end()) return 0;
+    const double rounds = *std::ranges::max_element(limits->second) + 1.0;
+
+    // Stocks count in points at once, as they come: a sum of amounts could leave the range of an int.
+    double points = stockPoints(state->second.stock);
+    double incomePoints = 0;
+    for (const FieldBuilding& building : config.buildingData) {
+        if (!building) continue;
+        const auto [level, prod] = bestOfClass(catalogue, building.id);
+        points += level;
+        incomePoints += stockPoints(prod);
+    }
+    for (const TerrainId id : config.terrainData) {
+        const auto terrain = catalogue.geography.find(id);
+        if (terrain == catalogue.geography.end() || !terrain->second.isSea()) points += kPointsPerCell;
+    }
+    incomePoints += stockPoints(kMostIncomeOfAGeneral) *
+                    (static_cast<double>(record.generalSpecs.size()) + config.mapMaxAmountGeneral);
+
+    const auto bringIn = [&](ArtId artId) {
+        points += dearestOfLine(catalogue.unitSpecs, artId);
+        if (artId == unit_type::kMaterialPickUp || artId == unit_type::kSupplyPickUp) {
+            points += stockPoints(kMostOfAPickUp);
+        }
+    };
+    for (const auto& [id, unit] : record.unitData) bringIn(unit.artId);
+    const auto grant = [&](const ScenarioEvent& event) {
+        for (const EventUnitSpawn& spawn : event.units) bringIn(spawn.artId);
+        for (const EventUnitChange& change : event.changes) {
+            if (change.create) bringIn(change.create->artId);
+        }
+        if (event.ressources && event.ressources->nation == nation) {
+            const Stock& amounts = event.ressources->amounts;
+            points +=
+                stockPoints({std::max(amounts.gold, 0), std::max(amounts.material, 0), std::max(amounts.supply, 0)});
+        }
+    };
+    for (const auto& [turn, events] : record.eventTable.turns) std::ranges::for_each(events, grant);
+    std::ranges::for_each(record.eventTable.special, grant);
+
+    points += rounds * incomePoints;
     return roundUp(points * kScorePerPointAndStar * stars);
 }
 

@@ -20,10 +20,10 @@ void Call::adoptSettings(PlayerBasic& stored, const PlayerBasic& sent) const {
     stored.tutorial = stored.tutorial && sent.tutorial;
     if (settings.reviewMode) stored.debug = sent.debug;
 
-    for (const auto date : {&PlayerBasic::year, &PlayerBasic::promotionYear}) {
-        if (sent.*date <= stored.*date) continue;
-        stored.*date = std::max(stored.*date, std::min(sent.*date, content.latestScenarioYear()));
-    }
+    // The year opens research and maps, and only a recorded result raises it. The device marks up to which year it
+    // has shown the player the new units.
+    stored.promotionYear =
+        std::clamp(sent.promotionYear, stored.promotionYear, std::max(stored.promotionYear, stored.year));
 }
 
 Reply<void> checkStars(int stars) {

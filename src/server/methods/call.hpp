@@ -40,7 +40,7 @@ struct Call {
         return reply;
     }
 
-    /// Takes from a basic record of the device's what the device may decide.
+    /// Takes from a basic record of the device's what the device may decide: not its balances, research or year.
     void adoptSettings(PlayerBasic& stored, const PlayerBasic& sent) const;
 };
 

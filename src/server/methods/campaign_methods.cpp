@@ -43,24 +43,61 @@ api::RewardAnswer rewardAnswer(const PlayerData& player, std::optional<GameEvent
     return {.user_basic = player.basic, .user_userGeneral = player.userGeneral, .user_highlight = std::move(highlight)};
 }
 
-/// A result is taken whatever the node's lock: the battle has been fought, perhaps from a saved game.
+/// Whether the player has opened the map node by the graph's own rules: its predecessor done, or open from the start,
+/// or for a conquest card the card's own lock; and his year come to the node's.
+bool isOpen(const Call& call, const Profile& profile, const GameEventData& data, const GameEventNode& node) {
+    const GameEventTable& table = data.eventTable;
+    const bool reached = table.config.eventMap.empty()
+                             ? node.status == NodeStatus::visible || node.status == NodeStatus::done
+                             : conquestCardLock(table, listResults(profile.progress, call.content.campaigns())).open();
+    return reached && hasReachedYear(profile.player.basic, node);
+}
+
+/// Records a result on a node that the player has opened, and pays what it adds to the best one on record. The year
+/// comes to the map's date.
 Reply<api::RewardAnswer> recordResult(const Call& call, Profile& profile, const api::SetGameRound& request) {
-    const Result<GameEventTable> table = call.content.findTable(request.scenario, request.map);
-    if (!table) return refuse(api::status::kFailed, table.error());
-    const GameEventNode* node = table->find(request.nodeID);
-    if (node == nullptr || node->map.empty()) return refuse(api::status::kNotFound, "There is no such map");
-    if (!contains(node->choosenNation, request.nation)) {
+    Reply<GameEventData> data = eventData(call, profile, request.scenario, request.map);
+    if (!data) return tl::unexpected(data.error());
+    const GameEventTable& table = data->eventTable;
+    const GameEventNode* found = table.find(request.nodeID);
+    if (found == nullptr || found->map.empty()) return refuse(api::status::kNotFound, "There is no such map");
+    if (!contains(found->choosenNation, request.nation)) {
         return refuse(api::status::kBadRequest, "The map cannot be played with this nation");
     }
+    const GameEventNode node = *found;
+    settleNodes(*data);
+    if (!isOpen(call, profile, *data, *table.find(request.nodeID))) {
+        return refuse(api::status::kRefused, "The map is locked");
+    }
 
-    const GameEventConfig& config = table->config;
-    const int best = bestStars(profile.progress, config, *node, request.nation);
+    const GameEventConfig& config = table.config;
+    const int best = bestStars(profile.progress, config, node, request.nation);
     if (request.stars > best) {
-        payMapReward(profile.player, call.content.catalogue().npcGeneral, config, *node, request.stars, best);
-        recordStars(profile.progress, config, *node, request.nation, request.stars);
+        payMapReward(profile.player, call.content.catalogue().npcGeneral, config, node, request.stars, best);
+        recordStars(profile.progress, config, node, request.nation, request.stars);
         if (config.eventName != kTutorialCampaign) profile.player.basic.tutorial = false;
+        if (const ScenarioRecord* map = call.content.scenario(node.map)) {
+            reachYear(profile.player.basic, map->config.scenarioYear);
+        }
     }
     return rewardAnswer(profile.player);
+}
+
+/// The best stars on record of the player on the map for the nation, by every graph that offers it; none when no
+/// graph does.
+std::optional<int> recordedStars(const Call& call, const Profile& profile, const api::InsertHighscore& request) {
+    std::optional<int> best;
+    for (const auto& [name, table] : call.content.campaigns()) {
+        if (!table) continue;
+        for (const GameEventNode& node : table->node) {
+            if (node.map != request.map) continue;
+            best = best.value_or(-1);
+            if (contains(node.choosenNation, request.nation)) {
+                best = std::max(*best, bestStars(profile.progress, table->config, node, request.nation));
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -99,11 +136,27 @@ Reply<api::RewardAnswer> serve(const Call& call, const api::SetGameEventOffer& r
     });
 }
 
+/// Only a result that the player can have had is taken: on a map that a graph offers, for a nation that it offers,
+/// with no more stars than the player's best on record and no higher score than the map can yield. A map that no graph
+/// offers, such as one of versus, keeps no scores.
 Reply<api::Done> serve(const Call& call, const api::InsertHighscore& request) {
     if (request.scenario.size() > kLongestKey || request.map.size() > kLongestKey) {
         return refuse(api::status::kBadRequest, "The key is too long");
     }
-    return checkStars(request.stars).map([&] {
+    if (const auto valid = checkStars(request.stars); !valid) return tl::unexpected(valid.error());
+    return call.profile().and_then([&](const Profile& profile) -> Reply<api::Done> {
+        const std::optional<int> best = recordedStars(call, profile, request);
+        if (!best) return api::Done{.rows = 0};
+        if (*best < 0) return refuse(api::status::kBadRequest, "The map cannot be played with this nation");
+        if (request.stars > *best) return refuse(api::status::kRefused, "The stars are more than those on record");
+        const ScenarioRecord* map = call.content.scenario(request.map);
+        if (map == nullptr || request.scenario != map->config.mapCampaign) {
+            return refuse(api::status::kBadRequest, "The map is not of this campaign");
+        }
+        if (request.score < 0 ||
+            request.score > call.content.highestScore(request.map, request.nation, request.stars)) {
+            return refuse(api::status::kRefused, "The score is more than the map can yield");
+        }
         return api::Done{.rows = store::offerHighscore(call.db, request) ? 1 : 0};
     });
 }

@@ -5,7 +5,7 @@
 namespace tarkon::server {
 namespace {
 
-constexpr std::size_t kLongestLogLine = 1000;
+constexpr store::Time kHour = 60 * 60;
 
 void createProfile(const Call& call, Language language) {
     store::saveProfile(call.db, call.caller.userId, newProfile(call.content.catalogue(), language, call.now));
@@ -65,8 +65,15 @@ Reply<api::Done> serve(const Call& call, const api::UpdateUserBasic& request) {
 }
 
 Reply<api::Done> serve(const Call& call, const api::InsertTransaction& request) {
-    if (request.art.size() > kLongestLogLine) return refuse(api::status::kBadRequest, "The description is too long");
-    store::addTransaction(call.db, request);
+    const Limits& limits = call.settings.limits;
+    if (std::cmp_greater(request.art.size(), limits.coinLogLineLength)) {
+        return refuse(api::status::kBadRequest, "The description is too long");
+    }
+    if (store::countTransactions(call.db, call.caller.userId, call.now - kHour) >= limits.coinLogLinesPerHour) {
+        return refuse(api::status::kTooManyRequests, "Too many lines for the coin log; try again later");
+    }
+    // The lines of the last hour stay, so that they can be counted.
+    store::addTransaction(call.db, request, call.now, call.now - kHour, limits.coinLogRowsKept);
     return {};
 }
 

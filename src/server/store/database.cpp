@@ -99,6 +99,10 @@ constexpr std::array kMigrations = {R"sql(
         started INTEGER NOT NULL,
         opponent TEXT NOT NULL,
         opponent_score INTEGER NOT NULL);
+)sql",
+                                    R"sql(
+    ALTER TABLE user_transaction ADD COLUMN tr_time INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX user_transaction_by_time ON user_transaction (tr_id, tr_time);
 )sql"};
 
 }  // namespace

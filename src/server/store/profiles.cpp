@@ -67,11 +67,20 @@ void deleteProfile(Database& db, std::string_view userId) {
     db.execute("DELETE FROM versus_match WHERE user_id = ?1", {userId});
 }
 
-void addTransaction(Database& db, const api::InsertTransaction& line) {
+void addTransaction(Database& db, const api::InsertTransaction& line, Time now, Time keptSince, int rowsKept) {
     db.execute(
-        "INSERT INTO user_transaction (tr_id, tr_art, tr_oldCoins, tr_newCoins, tr_costCoins) "
-        "VALUES (?1, ?2, ?3, ?4, ?5)",
-        {line.userID, line.art, line.oldCoins, line.newCoins, line.costCoins});
+        "INSERT INTO user_transaction (tr_id, tr_art, tr_oldCoins, tr_newCoins, tr_costCoins, tr_time) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+        {line.userID, line.art, line.oldCoins, line.newCoins, line.costCoins, now});
+    db.execute(
+        "DELETE FROM user_transaction WHERE tr_id = ?1 AND tr_time < ?3 AND rowid <= "
+        "(SELECT rowid FROM user_transaction WHERE tr_id = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
+        {line.userID, rowsKept, keptSince});
+}
+
+int countTransactions(Database& db, std::string_view userId, Time since) {
+    Rows rows = db.query("SELECT count(*) FROM user_transaction WHERE tr_id = ?1 AND tr_time >= ?2", {userId, since});
+    return rows.next() ? rows.number(0) : 0;
 }
 
 std::optional<MailOwner> findMailOwner(Database& db, std::string_view mail) {

@@ -32,7 +32,10 @@ void saveProfile(Database& db, std::string_view userId, const Profile& profile);
 /// Deletes the profile with its address, coin log, own scores, pending code and open match.
 void deleteProfile(Database& db, std::string_view userId);
 
-void addTransaction(Database& db, const api::InsertTransaction& line);
+/// Adds a line to the account's coin log, of which the newest `rowsKept` stay, and all since `keptSince`.
+void addTransaction(Database& db, const api::InsertTransaction& line, Time now, Time keptSince, int rowsKept);
+/// The account's lines since then.
+int countTransactions(Database& db, std::string_view userId, Time since);
 
 struct MailOwner {
     std::string userId;

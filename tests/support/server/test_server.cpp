@@ -24,6 +24,9 @@ Value must(Result<Value> outcome) {
 
 TestServer::TestServer(const TestServerOptions& options) {
     std::string settings = options.settings;
+    if (!options.limits.empty()) {
+        settings += fmt::format(R"({}"limits": {{{}}})", settings.empty() ? "" : ", ", options.limits);
+    }
     if (options.fixtureCampaigns) {
         linkFixtureContent();
     } else if (!options.extraContent.empty()) {
@@ -59,7 +62,7 @@ void TestServer::layOverContent(const files::Path& source) const {
 
 void TestServer::linkFixtureContent() const {
     std::filesystem::copy(fixtureContent(), content(), std::filesystem::copy_options::recursive);
-    for (const char* shared : {"tables", "changelog.json"}) {
+    for (const char* shared : {"tables", "changelog.json", "scenario", "loca"}) {
         std::filesystem::create_symlink(files::resourceFolder() / "content" / shared, content() / shared);
     }
 }

@@ -15,7 +15,12 @@ struct TestServerOptions {
     /// Further members of server.json, such as `"reviewMode": true`.
     std::string settings;
 
-    /// The campaigns beside this file, with scenarios up to 1942.12, in place of the game's own.
+    /// The members of its `limits`. Every test client comes from the one loopback address, so by default the limits of
+    /// an address are those of a crowd, and the coin log takes any number of lines.
+    std::string limits = R"("connectionsPerAddress": 1000, "newAccountsPerAddressAndHour": 1000000, )"
+                         R"("wrongLoginsPerAddress": 1000000, "coinLogLinesPerHour": 1000000)";
+
+    /// The campaign graphs beside this file in place of the game's own, whose maps and tables stay.
     bool fixtureCampaigns = true;
 
     /// Without those: a folder laid out like content/, whose files are added to the game's own or replace them.

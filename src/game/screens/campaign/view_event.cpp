@@ -99,7 +99,7 @@ private:
         if (config.eventCoins && !config.eventPremiumBar.empty()) {
             bars.emplace_back(config.eventPremiumBar, *config.eventCoins);
         }
-        bars_ = UI::showPremiumBar(app, view(), bars);
+        bars_ = UI::showPremiumBars(app, view(), bars);
     }
 
     void showCampaignHint(const std::string& eventName) {

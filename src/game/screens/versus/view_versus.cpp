@@ -41,7 +41,7 @@ private:
         area_ = page.inner;
         slotLayer_ = view().newGroup({.name = "slots"});
         showButtons();
-        bars_ = UI::showPremiumBar(app, view(), {PlayerCurrency::prestige, UI::PremiumTyp::versusEnergy()});
+        bars_ = UI::showPremiumBars(app, view(), {PlayerCurrency::prestige, UI::PremiumTyp::versusEnergy()});
         highlightLayer_ = view().newGroup();
         infoLayer_ = view().newGroup();
         checkMatch();
