@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <thread>
 
 #include "server/fixture.hpp"
@@ -55,6 +56,19 @@ TEST_F(Logins, WrongPasswordsLockTheAddressButNotAPlayerElsewhere) {
     EXPECT_THAT(postFrom(player, server.port(), 2, LoginUser::kPath, login), StartsWith("HTTP/1.1 200"));
 }
 
+/// Tries that are still being checked count as well, or a burst of them would all pass before the first was found
+/// wrong. The same holds for new accounts.
+TEST_F(Logins, ABurstOfTriesGetsNoMoreThanTheLimit) {
+    std::map<int, int> answers;
+    for (int guess = 0; guess < 12; ++guess) {
+        player.send(LoginUser{player.username, fmt::format("guess{}", guess)},
+                    [&answers](const auto& reply) { ++answers[statusOf(reply)]; });
+    }
+    ASSERT_TRUE(network.drain(kPatience));
+    EXPECT_EQ(answers[status::kWrongLogin], 3);
+    EXPECT_EQ(answers[status::kTooManyRequests], 9);
+}
+
 /// Limits wide enough that the timing below locks nothing.
 class LoginTimes : public ServerTest {
 protected:
@@ -93,6 +107,18 @@ TEST_F(Growth, AnAddressMakesSoManyAccountsAnHour) {
     EXPECT_EQ(statusOf(second.call(LoginUser{second.username, second.password})), kAccepted) << "logins go on";
     const std::string created = json::dump(CreateUser{third.username, third.password});
     EXPECT_THAT(postFrom(player, server.port(), 2, CreateUser::kPath, created), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Growth, ABurstOfSignUpsMakesNoMoreAccountsThanTheLimit) {
+    std::deque<TestClient> newcomers;
+    int created = 0;
+    for (int count = 0; count < 10; ++count) {
+        TestClient& newcomer = newcomers.emplace_back(server, network);
+        newcomer.send(CreateUser{newcomer.username, newcomer.password},
+                      [&created](const auto& reply) { created += reply ? 1 : 0; });
+    }
+    ASSERT_TRUE(network.drain(kPatience));
+    EXPECT_EQ(created, 1) << "the player's own account counts";
 }
 
 TEST_F(Growth, TheCoinLogTakesShortLinesSoManyAnHourAndKeepsTheNewest) {
