@@ -4,7 +4,10 @@
 #include <map>
 #include <thread>
 
+#include <arpa/inet.h>
+
 #include "server/fixture.hpp"
+#include "server/http_server.hpp"
 #include "server/loopback.hpp"
 
 // What one account or one address may ask for. Every test client comes from 127.0.0.1; a raw connection from another
@@ -135,6 +138,24 @@ TEST_F(Growth, TheCoinLogTakesShortLinesSoManyAnHourAndKeepsTheNewest) {
     EXPECT_EQ(line(player, "7"), kAccepted);
     EXPECT_THAT(server.sql("SELECT tr_art FROM user_transaction WHERE tr_id = '" + player.userId + "' ORDER BY rowid"),
                 testing::ElementsAre("4", "5", "7"));
+}
+
+/// The limits of an address hold for a whole IPv6 network, whose devices pick their addresses freely.
+TEST(Peers, AreAnIpv4AddressOrAnIpv6Network) {
+    const auto peerOfText = [](int family, const char* text) {
+        sockaddr_storage storage{};
+        storage.ss_family = static_cast<sa_family_t>(family);
+        void* bytes = family == AF_INET ? static_cast<void*>(&reinterpret_cast<sockaddr_in&>(storage).sin_addr)
+                                        : static_cast<void*>(&reinterpret_cast<sockaddr_in6&>(storage).sin6_addr);
+        EXPECT_EQ(::inet_pton(family, text, bytes), 1) << text;
+        return server::peerOf(reinterpret_cast<const sockaddr&>(storage));
+    };
+    EXPECT_EQ(peerOfText(AF_INET, "127.0.0.2"), "127.0.0.2");
+    EXPECT_EQ(peerOfText(AF_INET6, "::ffff:127.0.0.2"), "127.0.0.2");
+    EXPECT_EQ(peerOfText(AF_INET6, "2001:db8:1:2::5"), "2001:db8:1:2::/64");
+    EXPECT_EQ(peerOfText(AF_INET6, "2001:db8:1:2:ab:cd:ef:1"), "2001:db8:1:2::/64");
+    EXPECT_EQ(peerOfText(AF_INET6, "2001:db8:1:3::5"), "2001:db8:1:3::/64");
+    EXPECT_EQ(peerOfText(AF_INET6, "::1"), "::/64");
 }
 
 class Connections : public ServerTest {
