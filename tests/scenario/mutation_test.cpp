@@ -191,22 +191,31 @@ TEST_F(EditedSaves, WithAnAbsurdStrengthAreRefusedWithAMessage) {
 /// plays. The sanitizers watch the second.
 TEST_F(EditedSaves, WithAnyNumberAtItsExtremesAreRefusedOrPlay) {
     constexpr auto kExtremes = words("2147483647", "-2147483648", "1e300", "-1e300", "-1");
-    constexpr std::size_t kPlacesOfEachMember = 3;
+    // TARKON_MUTATIONS tries more places for a longer run.
+    const auto placesOfEachMember = static_cast<std::size_t>(std::max(3, kMutations / 1000));
     Random random(1941);
-    for (const auto& [member, places] : numbersByMember(intact)) {
-        for (std::size_t count = 0; count < std::min(places.size(), kPlacesOfEachMember); ++count) {
+    int refused = 0;
+    int played = 0;
+    const auto members = numbersByMember(intact);
+    for (const auto& [member, places] : members) {
+        for (std::size_t count = 0; count < std::min(places.size(), placesOfEachMember); ++count) {
             const auto place = places[random.next() % places.size()];
             for (const std::string_view extreme : kExtremes) {
                 Result<ScenarioRecord> record = load(place, extreme);
                 if (!record) {
                     ASSERT_NE(record.error(), "") << member;
+                    ++refused;
                     continue;
                 }
                 SCOPED_TRACE(member + " = " + std::string(extreme));
                 playRounds(content, std::move(*record), 2);
+                ++played;
             }
         }
     }
+    RecordProperty("members", static_cast<int>(members.size()));
+    RecordProperty("refused", refused);
+    RecordProperty("played", played);
 }
 
 TEST_F(Mutations, OfAScenarioFileGiveARecordOrAnError) {

@@ -16,6 +16,7 @@ using namespace api;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
+using Accounts = ServerTest;
 
 /// A whole request from 127.0.0.`host`, and the head of its answer.
 std::string postFrom(const TestClient& client, int port, int host, std::string_view path, const std::string& body) {
@@ -54,21 +55,27 @@ TEST_F(Logins, WrongPasswordsLockTheAddressButNotAPlayerElsewhere) {
     EXPECT_THAT(postFrom(player, server.port(), 2, LoginUser::kPath, login), StartsWith("HTTP/1.1 200"));
 }
 
-/// A hash is the bulk of a login's work; an unknown name that skipped it would be answered many times faster.
-TEST_F(Logins, AnUnknownNameTakesAsLongAsAKnownOne) {
-    const auto median = [this](const std::string& username) {
-        std::vector<double> times;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(logIn(username, "guessed"), status::kWrongLogin);
-            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::ranges::sort(times);
-        return times[times.size() / 2];
-    };
-    // Two at a time, since three wrong ones lock the account; the address allows six.
-    const double known = median(player.username);
-    const double unknown = median("nobody");
+/// Limits wide enough that the timing below locks nothing.
+class LoginTimes : public ServerTest {
+protected:
+    LoginTimes() : ServerTest({.limits = R"("wrongLoginsPerAccount": 100, "wrongLoginsPerAddress": 100)"}) {}
+
+    double secondsFor(const std::string& username) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(statusOf(player.call(LoginUser{username, "guessed"})), status::kWrongLogin);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+/// A hash is the bulk of a login's work; an unknown name that skipped it would be answered many times faster. The
+/// tries alternate and the fastest of each counts, since a busy machine only ever adds time.
+TEST_F(LoginTimes, AnUnknownNameTakesAsLongAsAKnownOne) {
+    double known = 1e9;
+    double unknown = 1e9;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        known = std::min(known, secondsFor(player.username));
+        unknown = std::min(unknown, secondsFor("nobody"));
+    }
     EXPECT_GT(unknown, known / 2) << known << " s for a known name";
 }
 

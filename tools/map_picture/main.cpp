@@ -139,6 +139,14 @@ Screenshot paint(platform::Stage& stage, const BattleMap& map, const Rect& area,
     return picture;
 }
 
+/// The nation for which a map is opened: the one asked for, else the file's own player if he can play it, else the
+/// first nation that can.
+std::optional<NationId> nationToPlay(const ScenarioRecord& record, std::optional<NationId> asked) {
+    const VictoryCondition& playable = record.victoryCondition;
+    if (asked || playable.empty() || playable.contains(record.config.activePlayer)) return asked;
+    return playable.begin()->first;
+}
+
 Result<> draw(const Request& request) {
     const auto content = sim::Content::load(request.content);
     if (!content) return failure(content);
@@ -146,8 +154,9 @@ Result<> draw(const Request& request) {
     if (!record) return failure(record);
     // The editor's setting shows even the units that hide.
     const BattleSettings settings{.FOW = request.fog, .MAPGENERATOR = !request.fog};
+    const std::optional<NationId> nation = nationToPlay(*record, request.nation);
     const auto battle = loadBattle(content->catalogue, content->loca, std::move(*record),
-                                   {.settings = settings, .choosenNation = request.nation});
+                                   {.settings = settings, .choosenNation = nation});
     if (!battle) return failure(battle);
     for (HexField& field : (*battle)->MapData) {
         if (request.owners && field.owner >= kFirstNation) field.tint = field.owner;
@@ -219,8 +228,9 @@ Result<MapInLanguage> readMap(const sim::Content& content, std::string_view mapN
 
     const double scale = std::clamp(1.0, config.mapScaleMin, config.mapScaleMax);
     const BattleSettings settings{.FOW = false, .MAPGENERATOR = true};
+    const std::optional<NationId> played = nationToPlay(*record, nation);
     const auto battle =
-        loadBattle(content.catalogue, loca, std::move(*record), {.settings = settings, .choosenNation = nation});
+        loadBattle(content.catalogue, loca, std::move(*record), {.settings = settings, .choosenNation = played});
     if (!battle) return failure(battle);
     platform::Stage stage({.pixels = kPiece});
     BattleMap map(stage.top(), **battle);
