@@ -113,8 +113,8 @@ private:
     std::jthread thread_;
 };
 
-/// TLS connections that send the head of a login one byte every two seconds. One that the server closes is opened
-/// again.
+/// TLS connections that send the head of a login one byte every two seconds, each from its handshake on. One that the
+/// server closes is opened again.
 class TricklingFlood {
 public:
     explicit TricklingFlood(int port) : port_(port), context_(SSL_CTX_new(TLS_client_method())) {
@@ -159,25 +159,26 @@ private:
         if (connection.socket >= 0) ::close(std::exchange(connection.socket, -1));
     }
 
+    /// Each round: a byte to every open connection, then new ones for those that were closed, as time allows.
     void run(const std::stop_token& stop, int part) {
         std::vector<Connection> connections(kTrickling / kTricklingThreads);
+        const int first = part * static_cast<int>(connections.size());
         while (!stop.stop_requested()) {
-            const Clock::time_point round = Clock::now();
-            for (std::size_t index = 0; index < connections.size() && !stop.stop_requested(); ++index) {
-                Connection& connection = connections[index];
-                const int slot = part * static_cast<int>(connections.size()) + static_cast<int>(index);
-                if (connection.tls == nullptr) {
-                    if (!connect(connection, slot)) continue;
+            const Clock::time_point next = Clock::now() + kTrickleEvery;
+            for (Connection& connection : connections) {
+                if (connection.tls == nullptr) continue;
+                const char byte = kHead[connection.sent++ % kHead.size()];
+                if (SSL_write(connection.tls, &byte, 1) > 0) continue;
+                drop(connection);
+                --open_;
+                ++reopened_;
+            }
+            for (std::size_t index = 0; index < connections.size() && Clock::now() < next; ++index) {
+                if (connections[index].tls == nullptr && connect(connections[index], first + static_cast<int>(index))) {
                     ++open_;
                 }
-                const char byte = kHead[connection.sent++ % kHead.size()];
-                if (SSL_write(connection.tls, &byte, 1) <= 0) {
-                    drop(connection);
-                    --open_;
-                    ++reopened_;
-                }
             }
-            while (!stop.stop_requested() && Clock::now() < round + kTrickleEvery) std::this_thread::sleep_for(50ms);
+            while (!stop.stop_requested() && Clock::now() < next) std::this_thread::sleep_for(50ms);
         }
         for (Connection& connection : connections) drop(connection);
     }

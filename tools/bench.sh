@@ -83,8 +83,9 @@ for each in benchmarks("server"):
         row("server: " + label(each), None, in_micros(each) / 1e3, "ms")
 
 for each in benchmarks("flood"):
-    row("server: sign-up and login, worst of 10, during a flood of 10,000 silent and 5,000 trickling connections "
-        "(%.0f of these connected)" % each.get("trickling_open", 0), 1000, each.get("signUp_and_logIn_worst_ms", float("inf")), "ms")
+    row("server: sign-up and login, worst of 10, while 10,000 silent and 5,000 trickling connections press on "
+        "(%.0f and %.0f open when measured)" % (each.get("silent_open", 0), each.get("trickling_open", 0)), 1000,
+        each.get("signUp_and_logIn_worst_ms", float("inf")), "ms")
 
 start = one("start")
 virtual = one("fixed_waits")

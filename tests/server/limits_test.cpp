@@ -55,23 +55,28 @@ TEST_F(Logins, WrongPasswordsLockTheAddressButNotAPlayerElsewhere) {
     EXPECT_THAT(postFrom(player, server.port(), 2, LoginUser::kPath, login), StartsWith("HTTP/1.1 200"));
 }
 
-/// A hash is the bulk of a login's work; an unknown name that skipped it would be answered many times faster. The two
-/// take turns, so that both meet the same load of the machine.
-TEST_F(Accounts, AnUnknownNameTakesAsLongAsAKnownOne) {
-    ASSERT_TRUE(player.call(LoginUser{player.username, player.password}));
-    std::vector<double> known;
-    std::vector<double> unknown;
-    for (int attempt = 0; attempt < 9; ++attempt) {
-        for (const auto& [username, times] :
-             {std::pair(player.username, &known), std::pair(std::string("nobody"), &unknown)}) {
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(statusOf(player.call(LoginUser{username, "guessed"})), status::kWrongLogin);
-            times->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
+/// Limits wide enough that the timing below locks nothing.
+class LoginTimes : public ServerTest {
+protected:
+    LoginTimes() : ServerTest({.limits = R"("wrongLoginsPerAccount": 100, "wrongLoginsPerAddress": 100)"}) {}
+
+    double secondsFor(const std::string& username) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(statusOf(player.call(LoginUser{username, "guessed"})), status::kWrongLogin);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    std::ranges::sort(known);
-    std::ranges::sort(unknown);
-    EXPECT_GT(unknown[4], known[4] / 2) << known[4] << " s for a known name";
+};
+
+/// A hash is the bulk of a login's work; an unknown name that skipped it would be answered many times faster. The
+/// tries alternate and the fastest of each counts, since a busy machine only ever adds time.
+TEST_F(LoginTimes, AnUnknownNameTakesAsLongAsAKnownOne) {
+    double known = 1e9;
+    double unknown = 1e9;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        known = std::min(known, secondsFor(player.username));
+        unknown = std::min(unknown, secondsFor("nobody"));
+    }
+    EXPECT_GT(unknown, known / 2) << known << " s for a known name";
 }
 
 class Growth : public ServerTest {
