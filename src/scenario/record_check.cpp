@@ -254,6 +254,20 @@ private:
         knownNation(at / "owner", entry.owner);
         allOnMap(at / "coords", entry.coords);
         for (const NationId id : entry.nation.value_or(std::vector<NationId>{})) knownNation(at / "nation", id);
+        inRange(at, "missionPercentage", entry.missionPercentage, 0, kLargestPercent);
+        for (const int amount : {entry.tonnageNeed, entry.tonnageValue}) {
+            inRange(at, "the tonnage", amount, 0, kLargestAmount);
+        }
+        for (const auto& [currency, amount] : entry.amounts) {
+            inRange(at / "amounts", "amount", amount, -kLargestAmount, kLargestAmount);
+        }
+        for (const std::optional<int> count : {entry.saveAmount, entry.destroyAmount, entry.secureAmount}) {
+            inRange(at, "the amount of units or cells", count.value_or(0), 0, kLastId);
+        }
+        for (const std::optional<int> turn :
+             {entry.startTurn, std::optional(entry.minTurn), entry.maxTurn, entry.holdTurn}) {
+            inRange(at, "turn", turn.value_or(0), 0, kLastTurn);
+        }
     }
 
     void spawn(const Place& at, const EventUnitSpawn& entry) const {

@@ -1,10 +1,12 @@
 #include "server/http_server.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -160,13 +162,7 @@ private:
 
 std::string addressOf(MHD_Connection* connection) {
     const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    if (info == nullptr || info->client_addr == nullptr) return "";
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    const sockaddr* address = info->client_addr;
-    const void* bytes = address->sa_family == AF_INET6
-                            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr)
-                            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
-    return ::inet_ntop(address->sa_family, bytes, text.data(), text.size()) != nullptr ? text.data() : "";
+    return info != nullptr && info->client_addr != nullptr ? peerOf(*info->client_addr) : "";
 }
 
 Watch::Ticket* ticketOf(MHD_Connection* connection) {
@@ -375,6 +371,23 @@ Result<std::unique_ptr<HttpServer>> HttpServer::start(Options options, Handler h
     auto daemon = std::make_unique<Daemon>(std::move(options), std::move(handler));
     if (const auto listening = daemon->listen(); !listening) return failure(listening);
     return daemon;
+}
+
+std::string peerOf(const sockaddr& address) {
+    constexpr std::size_t kNetworkBytes = 8;
+    constexpr std::size_t kMappedFrom = 12;
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address.sa_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        return ::inet_ntop(AF_INET, &ipv4.sin_addr, text.data(), text.size()) != nullptr ? text.data() : "";
+    }
+    if (address.sa_family != AF_INET6) return "";
+    in6_addr ipv6 = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&ipv6)) {
+        return ::inet_ntop(AF_INET, &ipv6.s6_addr[kMappedFrom], text.data(), text.size()) != nullptr ? text.data() : "";
+    }
+    std::fill(std::begin(ipv6.s6_addr) + kNetworkBytes, std::end(ipv6.s6_addr), 0);
+    return ::inet_ntop(AF_INET6, &ipv6, text.data(), text.size()) != nullptr ? std::string(text.data()) + "/64" : "";
 }
 
 }  // namespace tarkon::server

@@ -7,6 +7,8 @@
 
 #include "base/result.hpp"
 
+struct sockaddr;
+
 namespace tarkon::server {
 
 /// A complete POST.
@@ -15,13 +17,17 @@ struct HttpRequest {
     std::string accessKey;
     std::string authorization;
     std::string body;
-    std::string peer;  ///< The client's numeric address.
+    std::string peer;  ///< The client's numeric address, as `peerOf` gives it.
 };
 
 struct HttpResponse {
     int status = 200;
     std::string body;  ///< JSON
 };
+
+/// What the limits of one address count by: an IPv4 address, also one mapped into IPv6, or the network of an IPv6
+/// one, "2001:db8:1:2::/64", since a single device may pick any address of its network.
+std::string peerOf(const sockaddr& address);
 
 /// The HTTPS transport. It takes JSON POSTs of bounded size and refuses everything else itself. A connection that does
 /// not send a whole request in time is closed, and when connections run short the oldest of those that are waiting for

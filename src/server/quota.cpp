@@ -1,29 +1,49 @@
 #include "server/quota.hpp"
 
+#include <utility>
+
 namespace tarkon::server {
 
-bool Quota::allows(const std::string& key) {
+std::shared_ptr<Quota::Place> Quota::hold(const std::string& key) {
     const std::lock_guard lock(mutex_);
-    const auto found = events_.find(key);
-    if (found == events_.end()) return most_ > 0;
-    dropPassed(found->second, Clock::now());
-    return std::ssize(found->second) < most_;
+    if (!hasRoom(key)) return nullptr;
+    ++held_[key];
+    return std::make_shared<Place>(*this, key);
 }
 
-void Quota::count(const std::string& key) {
-    const std::lock_guard lock(mutex_);
+void Quota::Place::count() {
+    const std::lock_guard lock(quota_.mutex_);
+    if (!std::exchange(held_, false)) return;
+    quota_.release(key_);
     const Clock::time_point now = Clock::now();
-    std::deque<Clock::time_point>& events = events_[key];
-    dropPassed(events, now);
+    std::deque<Clock::time_point>& events = quota_.events_[key_];
+    quota_.dropPassed(events, now);
     events.push_back(now);
-    // No more than the most are needed to tell.
-    while (std::ssize(events) > most_ && !events.empty()) events.pop_front();
-    if (events_.size() > sweepAbove_) sweep(now);
+    if (quota_.events_.size() > quota_.sweepAbove_) quota_.sweep(now);
+}
+
+void Quota::Place::giveBack() {
+    const std::lock_guard lock(quota_.mutex_);
+    if (std::exchange(held_, false)) quota_.release(key_);
 }
 
 void Quota::forget(const std::string& key) {
     const std::lock_guard lock(mutex_);
     events_.erase(key);
+}
+
+bool Quota::hasRoom(const std::string& key) {
+    const auto held = held_.find(key);
+    const int places = held == held_.end() ? 0 : held->second;
+    const auto found = events_.find(key);
+    if (found == events_.end()) return places < most_;
+    dropPassed(found->second, Clock::now());
+    return std::ssize(found->second) + places < most_;
+}
+
+void Quota::release(const std::string& key) {
+    const auto held = held_.find(key);
+    if (held != held_.end() && --held->second <= 0) held_.erase(held);
 }
 
 void Quota::dropPassed(std::deque<Clock::time_point>& events, Clock::time_point now) const {

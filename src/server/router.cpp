@@ -1,5 +1,6 @@
 #include "server/router.hpp"
 
+#include <array>
 #include <ctime>
 
 #include "base/cipher.hpp"
@@ -177,16 +178,16 @@ void Router::withHash(std::string password, std::string salt, const Respond& res
 }
 
 void Router::createUser(const api::CreateUser& request, const std::string& peer, const Respond& respond) {
-    if (!newAccountsOfAddress_.allows(peer)) {
-        return respond(responseTo(refuse(status::kTooManyRequests, "Too many new accounts; try again later")));
-    }
+    std::shared_ptr<Quota::Place> place = newAccountsOfAddress_.hold(peer);
+    if (!place) return respond(responseTo(refuse(status::kTooManyRequests, "Too many new accounts; try again later")));
     const store::Account account{.userId = cipher::uuid(), .username = request.username, .salt = newSalt()};
-    withHash(request.password, account.salt, respond, [this, account, peer, respond](const std::string& hash) {
-        const auto create = [this, account, peer, hash](store::Database& db) -> Reply<api::SessionAnswer> {
+    withHash(request.password, account.salt, respond, [this, account, place, respond](const std::string& hash) {
+        const auto create = [this, account, place, hash](store::Database& db) -> Reply<api::SessionAnswer> {
             if (!store::addAccount(db, account, std::time(nullptr))) {
+                place->giveBack();
                 return refuse(status::kUserExists, "The user exists already");
             }
-            newAccountsOfAddress_.count(peer);
+            place->count();
             return api::SessionAnswer{account.userId,
                                       store::openSession(db, store::addDevice(db, account.userId, hash))};
         };
@@ -195,10 +196,12 @@ void Router::createUser(const api::CreateUser& request, const std::string& peer,
 }
 
 /// An unknown name costs a hash and a look-up like a known one, so that the time of the answer does not tell them
-/// apart. Too many wrong passwords for the account, or from the address, lock it for a while.
+/// apart. Too many wrong passwords for the account, or from the address, lock it for a while; a try counts from its
+/// start until it is known to be right.
 void Router::loginUser(const api::LoginUser& request, const std::string& peer, const Respond& respond) {
     const std::string& username = request.username;
-    if (!wrongLoginsOfAccount_.allows(username) || !wrongLoginsOfAddress_.allows(peer)) {
+    const std::array places = {wrongLoginsOfAccount_.hold(username), wrongLoginsOfAddress_.hold(peer)};
+    if (!places[0] || !places[1]) {
         return respond(responseTo(refuse(status::kTooManyRequests, "Too many wrong logins; try again later")));
     }
     const auto findAccount = [this, username](store::Database& db) -> Reply<store::Account> {
@@ -206,15 +209,12 @@ void Router::loginUser(const api::LoginUser& request, const std::string& peer, c
         if (!account) return store::Account{.username = username, .salt = standInSalt(folder_.settings, username)};
         return std::move(*account);
     };
-    const auto check = [this, password = request.password, peer, respond](const store::Account& account) {
-        withHash(password, account.salt, respond, [this, account, peer, respond](const std::string& hash) {
-            const auto logIn = [this, account, peer, hash](store::Database& db) -> Reply<api::SessionAnswer> {
+    const auto check = [this, password = request.password, places, respond](const store::Account& account) {
+        withHash(password, account.salt, respond, [this, account, places, respond](const std::string& hash) {
+            const auto logIn = [this, account, places, hash](store::Database& db) -> Reply<api::SessionAnswer> {
                 const std::optional<store::DeviceId> device = store::findDevice(db, account.userId, hash);
-                if (!device) {
-                    wrongLoginsOfAccount_.count(account.username);
-                    wrongLoginsOfAddress_.count(peer);
-                    return wrongLogin();
-                }
+                for (const auto& place : places) device ? place->giveBack() : place->count();
+                if (!device) return wrongLogin();
                 wrongLoginsOfAccount_.forget(account.username);
                 return api::SessionAnswer{account.userId, store::openSession(db, *device)};
             };

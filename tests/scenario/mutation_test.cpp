@@ -187,6 +187,17 @@ TEST_F(EditedSaves, WithAnAbsurdStrengthAreRefusedWithAMessage) {
     }
 }
 
+/// The share of a mission that an objective has reached counts up the stars; an edited one must not overflow them.
+TEST_F(EditedSaves, WithAnAbsurdObjectiveAreRefusedWithAMessage) {
+    ScenarioRecord record = valueOf(games.loadGameSlot(1));
+    ASSERT_FALSE(record.targetObjective.empty());
+    EXPECT_THAT(checkRecord(record, content.catalogue), testing::IsEmpty());
+    record.targetObjective.front().missionPercentage = 2'147'483'647;
+    record.targetObjective.front().minTurn = -2'147'483'647;
+    EXPECT_THAT(checkRecord(record, content.catalogue),
+                testing::ElementsAre(testing::HasSubstr("missionPercentage"), testing::HasSubstr("turn")));
+}
+
 /// Each number of a save at the ends of what a file can hold: the record check refuses it with a message, or the battle
 /// plays. The sanitizers watch the second.
 TEST_F(EditedSaves, WithAnyNumberAtItsExtremesAreRefusedOrPlay) {

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <thread>
 
+#include <arpa/inet.h>
+
 #include "server/fixture.hpp"
+#include "server/http_server.hpp"
 #include "server/loopback.hpp"
 
 // What one account or one address may ask for. Every test client comes from 127.0.0.1; a raw connection from another
@@ -55,6 +59,19 @@ TEST_F(Logins, WrongPasswordsLockTheAddressButNotAPlayerElsewhere) {
     EXPECT_THAT(postFrom(player, server.port(), 2, LoginUser::kPath, login), StartsWith("HTTP/1.1 200"));
 }
 
+/// Tries that are still being checked count as well, or a burst of them would all pass before the first was found
+/// wrong. The same holds for new accounts.
+TEST_F(Logins, ABurstOfTriesGetsNoMoreThanTheLimit) {
+    std::map<int, int> answers;
+    for (int guess = 0; guess < 12; ++guess) {
+        player.send(LoginUser{player.username, fmt::format("guess{}", guess)},
+                    [&answers](const auto& reply) { ++answers[statusOf(reply)]; });
+    }
+    ASSERT_TRUE(network.drain(kPatience));
+    EXPECT_EQ(answers[status::kWrongLogin], 3);
+    EXPECT_EQ(answers[status::kTooManyRequests], 9);
+}
+
 /// Limits wide enough that the timing below locks nothing.
 class LoginTimes : public ServerTest {
 protected:
@@ -95,6 +112,18 @@ TEST_F(Growth, AnAddressMakesSoManyAccountsAnHour) {
     EXPECT_THAT(postFrom(player, server.port(), 2, CreateUser::kPath, created), StartsWith("HTTP/1.1 200"));
 }
 
+TEST_F(Growth, ABurstOfSignUpsMakesNoMoreAccountsThanTheLimit) {
+    std::deque<TestClient> newcomers;
+    int created = 0;
+    for (int count = 0; count < 10; ++count) {
+        TestClient& newcomer = newcomers.emplace_back(server, network);
+        newcomer.send(CreateUser{newcomer.username, newcomer.password},
+                      [&created](const auto& reply) { created += reply ? 1 : 0; });
+    }
+    ASSERT_TRUE(network.drain(kPatience));
+    EXPECT_EQ(created, 1) << "the player's own account counts";
+}
+
 TEST_F(Growth, TheCoinLogTakesShortLinesSoManyAnHourAndKeepsTheNewest) {
     TestClient other = newPlayer();
     const auto line = [](TestClient& client, std::string art) {
@@ -109,6 +138,24 @@ TEST_F(Growth, TheCoinLogTakesShortLinesSoManyAnHourAndKeepsTheNewest) {
     EXPECT_EQ(line(player, "7"), kAccepted);
     EXPECT_THAT(server.sql("SELECT tr_art FROM user_transaction WHERE tr_id = '" + player.userId + "' ORDER BY rowid"),
                 testing::ElementsAre("4", "5", "7"));
+}
+
+/// The limits of an address hold for a whole IPv6 network, whose devices pick their addresses freely.
+TEST(Peers, AreAnIpv4AddressOrAnIpv6Network) {
+    const auto peerOfText = [](int family, const char* text) {
+        sockaddr_storage storage{};
+        storage.ss_family = static_cast<sa_family_t>(family);
+        void* bytes = family == AF_INET ? static_cast<void*>(&reinterpret_cast<sockaddr_in&>(storage).sin_addr)
+                                        : static_cast<void*>(&reinterpret_cast<sockaddr_in6&>(storage).sin6_addr);
+        EXPECT_EQ(::inet_pton(family, text, bytes), 1) << text;
+        return server::peerOf(reinterpret_cast<const sockaddr&>(storage));
+    };
+    EXPECT_EQ(peerOfText(AF_INET, "127.0.0.2"), "127.0.0.2");
+    EXPECT_EQ(peerOfText(AF_INET6, "::ffff:127.0.0.2"), "127.0.0.2");
+    EXPECT_EQ(peerOfText(AF_INET6, "2001:db8:1:2::5"), "2001:db8:1:2::/64");
+    EXPECT_EQ(peerOfText(AF_INET6, "2001:db8:1:2:ab:cd:ef:1"), "2001:db8:1:2::/64");
+    EXPECT_EQ(peerOfText(AF_INET6, "2001:db8:1:3::5"), "2001:db8:1:3::/64");
+    EXPECT_EQ(peerOfText(AF_INET6, "::1"), "::/64");
 }
 
 class Connections : public ServerTest {
