@@ -35,5 +35,23 @@ TEST(HighestScore, LiesAboveWhatIsPlayedAndBelowWhatAnIntCanHold) {
     }
 }
 
+/// A convoy that arrives adds its load to the stock, so the bound holds it: without the loads a map yields less.
+TEST(HighestScore, CountsWhatConvoysDeliver) {
+    const Content& content = gameContent();
+    ScenarioRecord map = content.scenarios.build("africa_7", content.catalogue, content.loca).value();
+    const NationId nation = playableNations(map).front();
+    const int withLoads = highestScore(content.catalogue, map, nation, kMaxStars);
+    int delivered = 0;
+    for (auto& [turn, events] : map.eventTable.turns) {
+        for (ScenarioEvent& event : events) {
+            for (EventUnitSpawn& spawn : event.units) delivered += std::exchange(spawn.load, std::nullopt) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(delivered, 0);
+    // 250 gold and 75 material, at no less than a point for 75 gold and for 35 material, at ten a point and star.
+    EXPECT_GE(withLoads - highestScore(content.catalogue, map, nation, kMaxStars),
+              (250 / 75 + 75 / 35) * 10 * kMaxStars);
+}
+
 }  // namespace
 }  // namespace tarkon::sim

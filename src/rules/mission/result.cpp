@@ -169,17 +169,23 @@ int highestScore(const Catalogue& catalogue, const ScenarioRecord& record, Natio
     incomePoints += stockPoints(kMostIncomeOfAGeneral) *
                     (static_cast<double>(record.generalSpecs.size()) + config.mapMaxAmountGeneral);
 
-    const auto bringIn = [&](ArtId artId) {
+    // A convoy's load joins the stock of whoever owns it on arrival.
+    const auto bringIn = [&](ArtId artId, const std::optional<Load>& load) {
         points += dearestOfLine(catalogue.unitSpecs, artId);
         if (artId == unit_type::kMaterialPickUp || artId == unit_type::kSupplyPickUp) {
             points += stockPoints(kMostOfAPickUp);
         }
+        if (load && load->amount > 0) {
+            Stock delivered;
+            delivered[load->typ] = load->amount;
+            points += stockPoints(delivered);
+        }
     };
-    for (const auto& [id, unit] : record.unitData) bringIn(unit.artId);
+    for (const auto& [id, unit] : record.unitData) bringIn(unit.artId, unit.load);
     const auto grant = [&](const ScenarioEvent& event) {
-        for (const EventUnitSpawn& spawn : event.units) bringIn(spawn.artId);
+        for (const EventUnitSpawn& spawn : event.units) bringIn(spawn.artId, spawn.load);
         for (const EventUnitChange& change : event.changes) {
-            if (change.create) bringIn(change.create->artId);
+            if (change.create) bringIn(change.create->artId, change.create->load);
         }
         if (event.ressources && event.ressources->nation == nation) {
             const Stock& amounts = event.ressources->amounts;

@@ -23,9 +23,10 @@ int calculateHighscore(const Battle& battle, NationId id, int stars);
 /// The most that `calculateHighscore` can give the nation on this start state with these stars, whatever happens in
 /// the battle: every cell and building its own, each building at the highest level of its class and yielding that
 /// level's income in every round, every general of the map and of the player on a unit with the three skills of
-/// income, every grant of the script and every pick-up taken, every unit that the map places or brings in alive as the
-/// dearest model of its line, and no general lost. A recruit can bring more points than its price would in stock only
-/// by a rebate, so each coin counts at the better of the two rates, at half the price.
+/// income, every grant of the script, every pick-up taken and every convoy's load delivered, every unit that the map
+/// places or brings in alive as the dearest model of its line, and no general lost. A recruit can bring more points
+/// than its price would in stock only by a rebate, so each coin counts at the better of the two rates, at half the
+/// price.
 int highestScore(const Catalogue& catalogue, const ScenarioRecord& record, NationId nation, int stars);
 
 /// No more commands are taken, and `EndRound` follows when everything has settled.
