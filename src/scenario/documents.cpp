@@ -37,7 +37,8 @@ Result<std::string> Documents::read(std::string_view name) const {
 Result<> Documents::write(std::string_view name, std::string_view bytes) const {
     const auto file = files::inside(folder_, name);
     if (!file) return fileError(file.error());
-    // Only the event thread writes here, so every draft is one that a crash cut off.
+    // No file has two writers at once (the start states of a login are written side by side, each by one thread), so
+    // every draft of this one is one that a crash cut off.
     files::removeDrafts(*file);
     // Every login writes all start states again, nearly always unchanged; reading is far cheaper than a synced write.
     if (files::read(*file) == bytes) return {};

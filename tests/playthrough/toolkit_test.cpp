@@ -137,6 +137,32 @@ TEST_F(Toolkit, ABarIsLaidOutByTheDeviceAndChainsFromTheBarBefore) {
     EXPECT_EQ(parts[2].bounds().center().x - parts[0].bounds().center().x, 52);
 }
 
+TEST(CurrencyBar, TheFirstOfARowKeepsClearOfTheSafeAreaAndTheOthersFollowIt) {
+    Playthrough game({.system = {.safeArea = {.top = 10, .left = 30}}});
+    App& app = game.app();
+    const Group view = enterBlankScreen(game).view();
+    struct Case {
+        Device device;
+        Rect first;
+        Rect second;
+    };
+    const Case cases[] = {
+        {Device::tablet, {30, 0, 78, 19}, {82, 0, 130, 19}},
+        {Device::phone, {15, 5, 79, 30}, {82, 0, 146, 25}},
+    };
+    for (const Case& each : cases) {
+        app.settings.DEVICE = each.device;
+        const Group bar = view.newGroup();
+        const UI::PremiumBar first = UI::showPremiumBar(app, bar, {.firstElement = true});
+        UI::showPremiumBar(app, bar, {.premiumTyp = PlayerCurrency::exp, .x = first.x});
+        const std::vector<Object> parts = bar.children();
+        ASSERT_EQ(parts.size(), 4U);
+        EXPECT_EQ(parts[0].bounds(), each.first) << wordOf(each.device);
+        EXPECT_EQ(parts[2].bounds(), each.second) << wordOf(each.device);
+        bar.remove();
+    }
+}
+
 TEST_F(Toolkit, ADialogBlocksAsAskedAndItsCloseButtonFollowsTheRoute) {
     UI::createButton(view, {.at = {60, 300}, .onTap = countTap});
     UI::PopupBox box = UI::showPopupBox(app, view, {.returnScreen = route::Close{}});

@@ -67,11 +67,15 @@ PremiumBar showPremiumBar(const App& app, const Group& container, PremiumBarOpti
     double fontSize = options.fontSize.value_or(std::floor((app.settings.FONTSIZE - 1) * kScale));
     double spaceText = options.spaceText.value_or(kSpaceText);
 
-    // The desktop has no safe area, so a row's first bar starts at its very edge.
+    // A row's first bar keeps clear of what a notch or a rounded corner hides; a phone's larger bar, half as far.
+    const platform::SafeArea& inset = app.host.system.safeArea;
     const double scale = phone ? kPhoneGrowth * kScale : kScale;
     const Size picture{std::floor(options.size.width * scale), std::floor(options.size.height * scale)};
-    const double start = options.firstElement ? 0 : phone ? kPhoneSpacing : kSpacing;
-    const Point middle{options.x + picture.width / 2 + start, options.y + picture.height / 2};
+    const double start = !options.firstElement ? (phone ? kPhoneSpacing : kSpacing)
+                         : phone               ? inset.left / 2
+                                               : inset.left;
+    const double drop = options.firstElement && phone ? inset.top / 2 : 0;
+    const Point middle{options.x + picture.width / 2 + start, options.y + picture.height / 2 + drop};
     if (phone) {
         fontSize += kPhoneFontGrowth;
         spaceText -= kPhoneTextCloser;

@@ -14,7 +14,9 @@ constexpr double kColumnEnd = 350;
 constexpr double kColumnStep = 185;
 constexpr double kRowGap = 3;
 constexpr double kTitleHeight = 22;
-constexpr double kCover = 0.68;
+/// How dark the cover of a closed tile is: a campaign's darker than a mode's.
+constexpr double kModeCover = 0.7;
+constexpr double kCampaignCover = 0.85;
 constexpr double kCoveredGrey = 0.45;
 
 bool allOpen(const App& app) {
@@ -36,10 +38,10 @@ public:
         group_.onPress(onTap);
     }
 
-    void cover() const {
+    void cover(double darkness) const {
         picture_.setDesaturation(kCoveredGrey);
         group_.newRect({.size = area_.size(),
-                        .fill = Color::hex(0x0E1216, kCover),
+                        .fill = Color::hex(0x0E1216, darkness),
                         .stroke = {theme::kHairline, theme::kPanelLight}});
         group_.onPress([] {});
     }
@@ -97,7 +99,7 @@ Group createGameTile(const App& app, const Group& container, const ProgressList&
                      const GameTileOptions& options) {
     const Tile tile(container, options.tileImage, options.at.in(container), options.size);
     if (checkScenario(options.unlockMap, scenarioData) && !allOpen(app)) {
-        tile.cover();
+        tile.cover(kModeCover);
         tile.explainLock(app, options.unlockMap, options.unlockCampaign);
     } else {
         tile.open(options.onTap);
@@ -114,13 +116,13 @@ CampaignTile createCampaignTile(const App& app, const Group& container, const Pr
     const Point center{at.x, at.y - (kCampaignTile.height - height) / 2};
     const Tile tile(container, options.tileImage, center, {kCampaignTile.width, height}, options.tileReduced);
     if (options.eventTable == nullptr) {
-        tile.cover();
+        tile.cover(kCampaignCover);
     } else if (options.commingSoon && !allOpen(app)) {
-        tile.cover();
+        tile.cover(kCampaignCover);
         tile.announce();
     } else if (const GameEventConfig& config = options.eventTable->config;
                checkScenario(config.unlockMap, scenarioData) && !allOpen(app)) {
-        tile.cover();
+        tile.cover(kCampaignCover);
         if (!checkScenario(config.showUnlock, scenarioData)) {
             tile.explainLock(app, config.unlockMap, config.unlockCampaign);
         }
