@@ -6,6 +6,7 @@
 
 #include "rules/units/general_career.hpp"
 #include "rules/units/honor.hpp"
+#include "rules/units/record_bounds.hpp"
 #include "rules/units/unit_types.hpp"
 
 namespace tarkon {
@@ -173,18 +174,17 @@ bool isEnemyOfPlayer(const ScenarioRecord& map, NationId owner) {
 
 /// An opponent's general with every number that the rules compute with brought within the game's range.
 GeneralRecord withinRange(GeneralRecord general) {
-    constexpr int kLargestPoints = 10'000'000;
-    constexpr double kLargestFactor = 100;
+    using namespace record_bounds;
     general.level = std::clamp(general.level, 1, kHighestGeneralLevel);
     general.edition = std::clamp(general.edition, 1, kLastEdition);
     for (const auto attribute : kGeneralAttributes)
         general.*attribute = std::clamp(general.*attribute, 0, kHighestAttribute);
-    for (int* points : {&general.exp, &general.hp, &general.oldHp, &general.cost})
-        *points = std::clamp(*points, 0, kLargestPoints);
+    for (int* points : {&general.exp, &general.cost}) *points = std::clamp(*points, 0, kLargestExperience);
+    for (int* points : {&general.hp, &general.oldHp}) *points = std::clamp(*points, 0, kLargestHitPoints);
     for (double* factor : {&general.upgrade.value, &general.upgrade.valueOwner, &general.tier}) {
         *factor = std::clamp(*factor, -kLargestFactor, kLargestFactor);
     }
-    for (auto& [skill, value] : general.skills.values) value = std::clamp(value, -kLargestPoints, kLargestPoints);
+    for (auto& [skill, value] : general.skills.values) value = std::clamp(value, -kLastId, kLastId);
     return general;
 }
 

@@ -1,27 +1,16 @@
 #include "scenario/record_check.hpp"
 
 #include "rules/units/general_career.hpp"
+#include "rules/units/record_bounds.hpp"
 
 namespace tarkon {
 namespace {
 
-// Bounds far beyond any battle. They keep what the rules count up to, or size tables by, within reason, and what they
-// compute with so small that no sum or product of them leaves the range of an `int`.
-constexpr int kLastTurn = 100'000;
-constexpr int kLastId = 100'000;
-constexpr int kLargestRadius = 100;
-constexpr int kLargestHexSize = 1000;
-constexpr double kLargestFactor = 100;
-constexpr int kLargestAmount = 100'000'000;  ///< Of gold, material, supply, a load or a grant.
-constexpr int kLargestHitPoints = 100'000;
-constexpr int kLargestExperience = 10'000'000;
-constexpr int kLargestHonor = 100;
-constexpr int kLargestModelSteps = 100;
-constexpr int kLargestGeneralLevel = kHighestGeneralLevel + 10;
-constexpr double kLargestPoints = 1000;  ///< Of movement, per round.
-constexpr int kLargestPercent = 1000;    ///< Of a chance that the rules add up.
-constexpr double kLongestDelay = 1e7;    ///< Milliseconds.
-constexpr double kLatestYear = 10'000;
+using namespace record_bounds;
+
+void inRange(const Place& at, std::string_view what, double value, double low, double high) {
+    at.expect(value >= low && value <= high, "{} {} is not between {} and {}", what, value, low, high);
+}
 
 class RecordCheck {
 public:
@@ -45,10 +34,6 @@ public:
     }
 
 private:
-    static void inRange(const Place& at, std::string_view what, double value, double low, double high) {
-        at.expect(value >= low && value <= high, "{} {} is not between {} and {}", what, value, low, high);
-    }
-
     void onMap(const Place& at, std::optional<Cell> cell) const {
         if (cell) at.expect(config_.onMap(*cell), "the cell {} is off the map", *cell);
     }
@@ -159,24 +144,8 @@ private:
 
     void general(const Place& at, GeneralId id, const GeneralRecord& entry) const {
         inRange(at, "id", id, 0, kLastId);
-        inRange(at, "pic", entry.pic, 1, kGeneralAmount);
         knownNation(at / "country", entry.country);
-        for (const double factor : {entry.upgrade.value, entry.upgrade.valueOwner}) {
-            inRange(at, "upgrade", factor, -kLargestFactor, kLargestFactor);
-        }
-        inRange(at, "level", entry.level, 0, kLargestGeneralLevel);
-        inRange(at, "edition", entry.edition, 1, kLastEdition);
-        for (const auto attribute : kGeneralAttributes)
-            inRange(at, "an attribute", entry.*attribute, 0, kHighestAttribute);
-        for (const int points : {entry.exp, entry.cost}) inRange(at, "the points", points, 0, kLargestExperience);
-        for (const int points : {entry.hp, entry.oldHp}) inRange(at, "hp", points, 0, kLargestHitPoints);
-        for (const int count : {entry.maxLevelUp, entry.maxTraining, entry.playerGeneralId}) {
-            inRange(at, "the count", count, 0, kLastId);
-        }
-        inRange(at, "tier", entry.tier, 0, kLargestFactor);
-        for (const auto& [skill, value] : entry.skills.values) {
-            inRange(at / "skills", "the value", value, -kLastId, kLastId);
-        }
+        for (const std::string& fault : generalBeyondBounds(entry)) at.expect(false, "{}", fault);
     }
 
     void order(const Place& at, const UnitOrder& entry) const {

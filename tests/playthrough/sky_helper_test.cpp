@@ -8,6 +8,7 @@ namespace tarkon::test {
 namespace {
 
 using api::SecureTyp;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -183,6 +184,23 @@ TEST_F(Calls, WritesArriveInTheOrderOfTheirMaking) {
         sky.updateUser();
     }
     expectInStep();
+}
+
+TEST_F(Calls, AGeneralBeyondWhatBattlesComputeWithIsRefusedInARewardAndALogin) {
+    game.editProfile(
+        [](PlayerData& edited) { edited.userGeneral.push_back({.pic = 3, .level = std::numeric_limits<int>::max()}); });
+    player.userGeneral.pop_back();
+    const PlayerData before = player;
+    std::optional<api::RewardAnswer> reward;
+    sky.setGameRound({.scenario = "poland", .map = "polen_1", .nodeID = 1, .nation = 2, .stars = 6},
+                     into(game, reward));
+    EXPECT_TRUE(game.waitFor(game.loca("notice_no_answer"), 100));
+    EXPECT_FALSE(reward);
+    EXPECT_EQ(player, before);
+
+    game.app().gotoScene(viewIntro);
+    EXPECT_TRUE(game.reach(viewConnect));
+    EXPECT_THAT(game.takeErrors(), Contains(HasSubstr("level 2147483647 is not between")));
 }
 
 TEST_F(Calls, AFailureChangesNothingAndTellsThePlayer) {

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "profile/api/account.hpp"
+#include "profile/api/campaigns.hpp"
 #include "profile/api/matches.hpp"
 
 namespace tarkon::api {
@@ -44,6 +45,36 @@ TEST(Protocol, AReplyThatMakesNoSenseIsAnErrorAndNeverAnEmptySuccess) {
         const auto reply = readReply<SlotAnswer>(body);
         ASSERT_FALSE(reply) << body;
         EXPECT_EQ(reply.error().status, status::kUnreadable) << body;
+    }
+}
+
+/// A login that holds the general among the player's, a login that holds him in the catalogue, and a reward.
+std::array<Reply<void>, 3> answersWith(const std::string& general) {
+    const auto outcome = [](const auto& reply) { return reply ? Reply<void>() : tl::unexpected(reply.error()); };
+    return {outcome(readReply<UserDataAnswer>(fmt::format(R"({{"result": {{"user_userGeneral": [{}]}}}})", general))),
+            outcome(readReply<UserDataAnswer>(fmt::format(R"({{"result": {{"npcGeneral": {{"3": {}}}}}}})", general))),
+            outcome(readReply<RewardAnswer>(fmt::format(R"({{"result": {{"user_userGeneral": [{}]}}}})", general)))};
+}
+
+TEST(Protocol, AnAnswerWithANumberBeyondWhatBattlesComputeWithIsRefused) {
+    for (const auto& reply : answersWith(R"({"pic": 3, "level": 12, "exp": 900, "hp": 40, "skills": {"doctor": 2}})")) {
+        EXPECT_TRUE(reply) << reply.error().error;
+    }
+    for (const char* general :
+         {R"({"pic": 3, "level": 2147483647})", R"({"pic": 3, "level": -2147483648})",
+          R"({"pic": 3, "exp": -2147483648})", R"({"pic": 3, "skills": {"doctor": 2147483647}})"}) {
+        for (const auto& reply : answersWith(general)) {
+            ASSERT_FALSE(reply) << general;
+            EXPECT_EQ(reply.error().status, status::kUnreadable) << general;
+            EXPECT_THAT(reply.error().error, testing::HasSubstr("is not between")) << general;
+        }
+    }
+    for (const int level : {0, 11, 1'000'000, -1}) {
+        const std::string body =
+            fmt::format(R"({{"result": {{"user_basic": {{"research": {{"unit_10": {}}}}}}}}})", level);
+        const bool genuine = level >= 0 && level <= 11;
+        EXPECT_EQ(readReply<UserDataAnswer>(body).has_value(), genuine) << level;
+        EXPECT_EQ(readReply<RewardAnswer>(body).has_value(), genuine) << level;
     }
 }
 

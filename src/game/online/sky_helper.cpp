@@ -7,6 +7,7 @@
 #include "game/app/screen.hpp"
 #include "game/ui/tooltip.hpp"
 #include "game/ui/waiting.hpp"
+#include "profile/api/bounds.hpp"
 #include "profile/research.hpp"
 
 namespace tarkon {
@@ -72,6 +73,12 @@ void SkyHelper::call(Request request, Waiting<typename Request::Answer> waiting,
     app_.backend.send(request, [this, waiter, spinner, waiting = std::move(waiting),
                                 takeOver = std::move(takeOver)](api::Reply<typename Request::Answer> reply) {
         spinner.remove();
+        // An answer that is a general alone reads as a general of a save does, so its bounds are applied here.
+        if constexpr (std::is_same_v<typename Request::Answer, GeneralRecord>) {
+            if (const auto fault = reply ? api::beyondBounds(*reply) : std::nullopt) {
+                reply = api::refuse(api::status::kUnreadable, "The server's answer cannot be read: " + *fault);
+            }
+        }
         if (!reply) return reportFailure(app_, Request::kPath, reply.error(), waiter ? waiting.onFailure : nullptr);
         if (takeOver) {
             takeOver(*reply);

@@ -1,5 +1,7 @@
 #include "profile/api/account.hpp"
 
+#include "profile/api/bounds.hpp"
+
 namespace tarkon::api {
 namespace {
 
@@ -100,6 +102,7 @@ void describe(json::Node& node, UserDataAnswer& answer) {
     node.field("maintanance_to", answer.maintanance_to);
     node.sparse("npcGeneral", answer.npcGeneral);
     node.sparse("unitConfig", answer.unitConfig);
+    refuseBeyondBounds(node, answer.user_userGeneral, answer.npcGeneral, basic.research);
 }
 
 void describe(json::Node& node, GetUserData& request) {

@@ -1,5 +1,7 @@
 #include "profile/api/campaigns.hpp"
 
+#include "profile/api/bounds.hpp"
+
 namespace tarkon::api {
 namespace {
 
@@ -29,6 +31,8 @@ void describe(json::Node& node, RewardAnswer& answer) {
     node.field("user_basic", answer.user_basic);
     node.field("user_userGeneral", answer.user_userGeneral);
     node.field("user_highlight", answer.user_highlight);
+    refuseBeyondBounds(node, answer.user_userGeneral.value_or(std::vector<GeneralRecord>{}), {},
+                       answer.user_basic ? answer.user_basic->research : ResearchLevels{});
 }
 
 void describe(json::Node& node, SetGameRound& request) {

@@ -1,5 +1,7 @@
 #include "profile/api/purchases.hpp"
 
+#include "profile/api/bounds.hpp"
+
 namespace tarkon::api {
 namespace {
 
@@ -16,6 +18,7 @@ void describe(json::Node& node, GeneralAnswer& answer) {
     describe(node, stored);
     node.required("generalData", answer.generalData);
     node.sparse("addAttributes", answer.addAttributes);
+    refuseBeyondBounds(node, {answer.generalData}, {}, {});
 }
 
 void describe(json::Node& node, UpdateUserGeneral& request) {
