@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -211,11 +214,26 @@ void Node::value(Raw& raw) {
     }
 }
 
-Result<Document> Document::parse(std::string_view text) {
+Result<Document> Document::parse(std::string_view text, ReadOptions options) {
     if (nestsTooDeep(text)) return failure("nested too deeply");
     try {
         Document document;
-        document.content_ = std::make_shared<Value>(Value::parse(text));
+        if (!options.rejectUnknownKeys) {
+            document.content_ = std::make_shared<Value>(Value::parse(text));
+            return document;
+        }
+        std::vector<std::set<std::string>> openObjects;
+        std::optional<std::string> repeated;
+        const Value::parser_callback_t noteKeys = [&](int, Value::parse_event_t event, Value& parsed) {
+            if (event == Value::parse_event_t::object_start) openObjects.emplace_back();
+            if (event == Value::parse_event_t::object_end) openObjects.pop_back();
+            if (event == Value::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
+                repeated = repeated.value_or(parsed.get<std::string>());
+            }
+            return true;
+        };
+        document.content_ = std::make_shared<Value>(Value::parse(text, noteKeys));
+        if (repeated) return failure("the key \"{}\" is given twice in one object", *repeated);
         return document;
     } catch (const Value::exception& error) {
         const std::string_view message = error.what();

@@ -201,8 +201,9 @@ private:
 /// Parsed text that can be read as one record or as several.
 class Document {
 public:
-    /// Fails for text that is no JSON or nests unreasonably deep.
-    static Result<Document> parse(std::string_view text);
+    /// Fails for text that is no JSON or nests unreasonably deep, and, for a file written by hand, for a key that one
+    /// object gives twice: the later would silently win.
+    static Result<Document> parse(std::string_view text, ReadOptions options = {});
 
     [[nodiscard]] Result<> visit(const Node::Visitor& visitor, ReadOptions options = {}) const;
 
@@ -220,7 +221,7 @@ private:
 
 template <class T>
 Result<T> parse(std::string_view text, ReadOptions options = {}) {
-    const auto document = Document::parse(text);
+    const auto document = Document::parse(text, options);
     if (!document) return failure(document);
     return document->template read<T>(options);
 }

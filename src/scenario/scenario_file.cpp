@@ -160,7 +160,7 @@ void describe(json::Node& node, File& file) {
 }  // namespace
 
 Result<ScenarioRecord> read(std::string_view text, const ScenarioSources& sources) {
-    const auto document = json::Document::parse(text);
+    const auto document = json::Document::parse(text, {.rejectUnknownKeys = true});
     if (!document) return failure(document);
     auto file = document->read({.rejectUnknownKeys = true}, File{sources});
     if (!file) return failure(file);

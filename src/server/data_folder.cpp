@@ -73,7 +73,7 @@ Result<Settings> readSettings(const files::Path& file) {
     if (isMissing(file)) return Settings{};
     const auto text = files::read(file);
     if (!text) return failure(text);
-    const auto document = json::Document::parse(*text);
+    const auto document = json::Document::parse(*text, {.rejectUnknownKeys = true});
     // The parser's own message quotes the text around the fault, which may be a secret.
     if (!document) return failure("{} is not valid JSON", file.string());
     auto settings = document->read<Settings>({.rejectUnknownKeys = true});

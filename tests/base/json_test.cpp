@@ -52,6 +52,8 @@ TEST(Json, NamesThePlaceOfAFault) {
         {R"({"id": 1, "route": [1, true]})", "route.2: needs a number"},
         {R"({"id": 1, "ships": {"x": "a"}})", "ships.x: the key"},
         {R"({"id": 1, "sped": 2})", "unknown key \"sped\""},
+        {R"({"id": 1, "route": [1], "id": 2})", "the key \"id\" is given twice"},
+        {R"({"id": 1, "ships": {"4": "a", "4": "b"}})", "the key \"4\" is given twice"},
         {"{\n\"id\": }", "line 2"},
         {std::string(100'000, '['), "nested too deeply"},
     };
@@ -60,6 +62,9 @@ TEST(Json, NamesThePlaceOfAFault) {
         ASSERT_FALSE(convoy) << fault;
         EXPECT_THAT(convoy.error(), testing::HasSubstr(fault));
     }
+    // A key may come again in another object.
+    EXPECT_TRUE(
+        json::parse<Convoy>(R"({"id": 1, "ships": {"1": "a"}, "route": {"1": 2}})", {.rejectUnknownKeys = true}));
 }
 
 }  // namespace

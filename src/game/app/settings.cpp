@@ -31,7 +31,7 @@ void mergeField(json::Node& node, std::string_view name, std::map<std::string, s
 Result<Settings> readOver(Settings settings, const files::Path& file) {
     const auto text = files::read(file);
     if (!text) return failure(text);
-    const auto document = json::Document::parse(*text);
+    const auto document = json::Document::parse(*text, {.rejectUnknownKeys = true});
     // The parser's message quotes the text around the fault, which may be a secret.
     if (!document) return failure("{} is not valid JSON", file.string());
     auto read = document->read({.rejectUnknownKeys = true}, std::move(settings));
