@@ -33,13 +33,23 @@ Millis realTime() {
 
 /// Large bitmaps come and go on several threads. Left to itself, the allocator would keep the memory of each. The
 /// chunks of a map that is zoomed, a quarter of a MiB each, are among them.
-void returnLargeBlocksToSystem() {
+///
+/// Each thread that reads a picture file or paints a large frame would also get a heap of its own, and every such heap
+/// keeps what was freed in it: over a battle that comes to some fifty MiB. The threads seldom allocate at the same
+/// moment, so they share two. That holds only for threads started afterwards, so it is set before `main`, where a
+/// program that opens a window has not started any.
+bool returnLargeBlocksToSystem() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 1 << 20;
+    constexpr int kHeaps = 2;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock / 4);
     mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlock);
+    mallopt(M_ARENA_MAX, kHeaps);
 #endif
+    return true;
 }
+
+[[maybe_unused]] const bool kAllocatorSet = returnLargeBlocksToSystem();
 
 /// Without a graphics device, OpenGL draws on the processor: a rasteriser that needs a compiler and threads of its
 /// own, more than a hundred MiB, to do what the software renderer does in the game's own compositor.
@@ -187,7 +197,6 @@ void Window::Parts::handleKey(Stage& stage, const SDL_KeyboardEvent& event) cons
 }
 
 Result<std::unique_ptr<Window>> Window::open(const WindowOptions& wanted) {
-    returnLargeBlocksToSystem();
     WindowOptions options = wanted;
     if (options.renderer == Renderer::automatic && !hasGraphicsDevice()) options.renderer = Renderer::software;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
