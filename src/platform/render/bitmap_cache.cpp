@@ -5,7 +5,7 @@
 namespace tarkon::platform::detail {
 namespace {
 
-constexpr std::size_t kMemory = 48 << 20;
+constexpr std::size_t kMemory = 32 << 20;
 
 /// On a very large screen a few backgrounds would fill `kMemory`; there is always room for this many of the largest.
 constexpr std::size_t kLargestHeld = 3;
