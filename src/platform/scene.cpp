@@ -1,19 +1,9 @@
 #include "platform/scene.hpp"
 
-#include <malloc.h>
-
 #include "platform/display/world.hpp"
 
 namespace tarkon::platform {
 namespace {
-
-/// What the screens before have freed goes back to the system before the next is built. The allocator would keep it
-/// for the program, and a second battle would then need room beside all that the first one left.
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 /// How an overlay stands at the far end of an effect: where it comes from, or goes to.
 struct Pose {
@@ -123,7 +113,7 @@ std::unique_ptr<Scene> SceneManager::make(const std::string& name, std::any para
 
 void SceneManager::enterScreen(const std::string& name, std::any params) {
     leaveScreen();
-    returnFreedMemory();
+    stage_.world().bitmaps.beginScreen();
     screen_ = make(name, std::move(params));
     screen_->create();
     screen_->show(Phase::will);

@@ -71,6 +71,20 @@ TEST_F(Scenes, TakeTheirTimersCallbacksAndOverlayWithThem) {
                                     "menu destroy", "map create", "menu goes on"));
 }
 
+TEST_F(Scenes, LeaveNothingPaintedOnceTheNextHasBeenShown) {
+    std::ignore = stage.capture();
+    const std::size_t menuAlone = stage.textureMemory();
+    scenes.gotoScene("map", Script{.onCreate = [](Scene& map) {
+                         map.view().newImage({.file = "disc.png", .at = {200, 200}, .size = Size{200, 200}});
+                     }});
+    std::ignore = stage.capture();
+    EXPECT_GT(stage.textureMemory(), menuAlone + 200 * 200 * 4);
+    scenes.gotoScene("menu");
+    EXPECT_GT(stage.textureMemory(), menuAlone) << "dropped before the menu was shown";
+    std::ignore = stage.capture();
+    EXPECT_EQ(stage.textureMemory(), menuAlone);
+}
+
 TEST_F(Scenes, AModalOverlayShieldsItsParentUntilItsEffectHasEnded) {
     scenes.showOverlay("info", {.effect = Effect::fromRight, .time = 200});
     EXPECT_EQ(scenes.overlay()->parent(), scenes.current());

@@ -1,5 +1,7 @@
 #include "platform/display/painter.hpp"
 
+#include <malloc.h>
+
 #include "platform/display/leaves.hpp"
 #include "platform/display/world.hpp"
 
@@ -11,6 +13,14 @@ constexpr int kLongestSide = 4096;
 
 /// A bitmap stands in for an object that grows or shrinks until their sizes differ by this factor.
 constexpr double kToleratedStretch = 1.4;
+
+/// What the screens before have freed goes back to the system once the next one stands. The allocator would keep it
+/// for the program, and a second battle would then need room beside all that the first one left.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void startPreloads(World& world) {
     const Affine toPixels = world.toPixels();
@@ -106,6 +116,8 @@ DrawList drawStage(World& world, Quality quality) {
     if (quality == Quality::live) startPreloads(world);
     world.root->draw(painter, {.transform = toPixels, .clip = content});
     if (quality == Quality::live) world.changed = painter.unfinished();
+    // The first finished frame of a screen holds all that it shows, so what it did not paint belonged to those before.
+    if (!painter.unfinished() && world.bitmaps.forgetPrevious()) returnFreedMemory();
     return std::move(painter.blits());
 }
 

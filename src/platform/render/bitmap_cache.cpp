@@ -1,6 +1,7 @@
 #include "platform/render/bitmap_cache.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarkon::platform::detail {
 namespace {
@@ -42,6 +43,12 @@ const BitmapCache::Entry& BitmapCache::add(Look look, Bitmap bitmap, Size used) 
     return sizes.emplace_back(Entry{share(std::move(bitmap)), used, ++uses_});
 }
 
+bool BitmapCache::forgetPrevious() {
+    if (!screenBegun_) return false;
+    dropUsedBefore(*std::exchange(screenBegun_, std::nullopt) + 1);
+    return true;
+}
+
 /// Frees a quarter, so that it is seldom needed.
 void BitmapCache::dropLongUnused() {
     std::vector<const Entry*> all;
@@ -50,13 +57,22 @@ void BitmapCache::dropLongUnused() {
     }
     std::ranges::sort(all, {}, &Entry::lastUse);
     const std::size_t goal = bytes_ / 4 * 3;
+    std::size_t left = bytes_;
     std::uint64_t newestDropped = 0;
-    for (auto entry = all.begin(); entry != all.end() && bytes_ > goal; ++entry) {
-        bytes_ -= (*entry)->bitmap->bytes();
+    for (auto entry = all.begin(); entry != all.end() && left > goal; ++entry) {
+        left -= (*entry)->bitmap->bytes();
         newestDropped = (*entry)->lastUse;
     }
+    dropUsedBefore(newestDropped + 1);
+}
+
+void BitmapCache::dropUsedBefore(std::uint64_t use) {
     for (auto& [look, sizes] : entries_) {
-        std::erase_if(sizes, [&](const Entry& entry) { return entry.lastUse <= newestDropped; });
+        std::erase_if(sizes, [&](const Entry& entry) {
+            if (entry.lastUse >= use) return false;
+            bytes_ -= entry.bitmap->bytes();
+            return true;
+        });
     }
     std::erase_if(entries_, [](const auto& entry) { return entry.second.empty(); });
 }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -52,13 +53,21 @@ public:
     const Entry& add(Look look, Bitmap bitmap, Size used);
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
 
+    /// A new screen is being built. What it has not drawn by the end of its first finished frame belonged to the
+    /// screens before it, and `forgetPrevious` drops it then.
+    void beginScreen() { screenBegun_ = uses_; }
+    /// Says whether a screen had begun; afterwards nothing is dropped until the next one begins.
+    bool forgetPrevious();
+
 private:
     void dropLongUnused();
+    void dropUsedBefore(std::uint64_t use);
 
     std::unordered_map<std::uint64_t, std::vector<Entry>> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;
     std::size_t largest_ = 0;
+    std::optional<std::uint64_t> screenBegun_;
 };
 
 /// How far two sizes are apart, as a factor from 1.
