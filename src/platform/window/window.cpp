@@ -36,12 +36,12 @@ Millis realTime() {
 ///
 /// Each thread that reads a picture file or paints a large frame would also get a heap of its own, and every such heap
 /// keeps what was freed in it: over a battle that comes to some fifty MiB. The threads seldom allocate at the same
-/// moment, so they share two. That holds only for threads started afterwards, so it is set before `main`, where a
-/// program that opens a window has not started any.
+/// moment, so they all share one, which also leaves the resting menu a MiB smaller than two would. That holds only for
+/// threads started afterwards, so it is set before `main`, where a program that opens a window has not started any.
 bool returnLargeBlocksToSystem() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 1 << 20;
-    constexpr int kHeaps = 2;
+    constexpr int kHeaps = 1;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock / 4);
     mallopt(M_TRIM_THRESHOLD, 8 * kLargeBlock);
     mallopt(M_ARENA_MAX, kHeaps);
