@@ -9,7 +9,10 @@
 namespace tarkon::platform::detail {
 namespace {
 
-constexpr int kChunkSide = 256;
+/// The sharp chunks are painted a ring beyond the view, so a smaller side holds less that is not shown: around a view
+/// of 1920 x 1080 pixels, 17 MiB for each cached group where a side of 256 took 23. A still smaller side costs more
+/// painting than it saves.
+constexpr int kChunkSide = 192;
 
 /// A chunk also holds this much of its neighbours, so that stretching shows no seam.
 constexpr int kApron = 1;

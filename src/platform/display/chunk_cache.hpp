@@ -25,7 +25,7 @@ public:
 
 private:
     /// Chunks that were dropped, whose memory a new chunk takes over once no frame shows them any more. Handing a
-    /// quarter of a MiB back to the system and asking for it again, cleared, costs more than painting into it.
+    /// chunk's memory back to the system and asking for it again, cleared, costs more than painting into it.
     class Spares {
     public:
         void keep(SharedBitmap bitmap);

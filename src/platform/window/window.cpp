@@ -31,8 +31,7 @@ Millis realTime() {
     return std::chrono::duration<Millis, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// Large bitmaps come and go on several threads. Left to itself, the allocator would keep the memory of each. The
-/// chunks of a map that is zoomed, a quarter of a MiB each, are among them.
+/// Large bitmaps come and go on several threads. Left to itself, the allocator would keep the memory of each.
 ///
 /// Each thread that reads a picture file or paints a large frame would also get a heap of its own, and every such heap
 /// keeps what was freed in it: over a battle that comes to some fifty MiB. The threads seldom allocate at the same
