@@ -1,8 +1,6 @@
 #include "base/text_table.hpp"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
 
 namespace tarkon {
 namespace {
@@ -43,25 +41,6 @@ Language languageOfLocale(std::string_view locale) {
         if (locale == languageCode(language) || locale == localeOf(language)) return language;
     }
     return Language::english;
-}
-
-std::string ordinalOf(int number, Language language) {
-    const std::string digits = std::to_string(number);
-    switch (language) {
-        case Language::german: return digits + ".";
-        case Language::french: return digits + (number == 1 ? "er" : "e");
-        case Language::spanish:
-        case Language::portuguese: return digits + ".º";
-        case Language::english: break;
-    }
-    const int lastTwo = std::abs(number) % 100;
-    if (lastTwo >= 11 && lastTwo <= 13) return digits + "th";
-    switch (lastTwo % 10) {
-        case 1: return digits + "st";
-        case 2: return digits + "nd";
-        case 3: return digits + "rd";
-        default: return digits + "th";
-    }
 }
 
 std::string replaceString(std::string_view text, std::string_view first, std::optional<std::string_view> second) {

@@ -37,9 +37,6 @@ inline constexpr std::string_view kPlaceholder2 = "(#placeholder2#)";
 std::string replaceString(std::string_view text, std::string_view first,
                           std::optional<std::string_view> second = std::nullopt);
 
-/// "3rd", "3.", "3e", "3.º": a number as a rank in that language, as in the names of units.
-std::string ordinalOf(int number, Language language);
-
 /// All texts of one language by key. The keys of a section are dotted: "briefing.polen_1", "unit_name.3".
 class TextTable {
 public:

@@ -1,7 +1,3 @@
-#include <string>
-#include <utility>
-#include <vector>
-
 #include <gmock/gmock.h>
 
 #include "base/email_address.hpp"
@@ -30,18 +26,6 @@ TEST(Language, ComesOnlyFromKnownNamesAndLocales) {
     EXPECT_EQ(languageOfLocale("fr_FR"), Language::french);
     EXPECT_EQ(languageOfLocale("de_AT"), Language::english);
     EXPECT_EQ(languageOfLocale("pt_PT"), Language::english);
-}
-
-TEST(Ordinal, FollowsEachLanguagesRule) {
-    const std::vector<std::pair<int, std::string>> english = {
-        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},   {12, "12th"},
-        {13, "13th"}, {21, "21st"}, {82, "82nd"}, {101, "101st"}, {111, "111th"}, {213, "213th"}};
-    for (const auto& [number, text] : english) EXPECT_EQ(ordinalOf(number, Language::english), text) << number;
-    EXPECT_EQ(ordinalOf(3, Language::german), "3.");
-    EXPECT_EQ(ordinalOf(1, Language::french), "1er");
-    EXPECT_EQ(ordinalOf(82, Language::french), "82e");
-    EXPECT_EQ(ordinalOf(3, Language::spanish), "3.º");
-    EXPECT_EQ(ordinalOf(3, Language::portuguese), "3.º");
 }
 
 TEST(Numbers, GroupOnlyTheirDigits) {

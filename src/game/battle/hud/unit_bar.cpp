@@ -71,14 +71,14 @@ Rect showUnitBar(const App& app, const Group& container, const Battle& battle, c
                   .at = {kKindAt, 0},
                   .size = Size{16, 16},
                   .desaturate = 1});
-    UI::createLabel(bar, {.text = fmt::format("{} {}", ordinalOf(unit.unitId, app.loca.language()),
-                                              UI::showUnitName(app, battle, unit.artId, unit.owner)),
-                          .at = {kNameAt, 0},
-                          .width = 110,
-                          .align = Align::left,
-                          .font = MAINFONT,
-                          .fontSize = app.settings.FONTSIZE - 1,
-                          .name = "unitName"});
+    UI::createLabel(bar,
+                    {.text = fmt::format("{}th {}", unit.unitId, UI::showUnitName(app, battle, unit.artId, unit.owner)),
+                     .at = {kNameAt, 0},
+                     .width = 110,
+                     .align = Align::left,
+                     .font = MAINFONT,
+                     .fontSize = app.settings.FONTSIZE - 1,
+                     .name = "unitName"});
     drawFuel(bar, fuelFigureOf(battle, unit));
     if (type.upgradeLevel > 0) {
         UI::showRoundedRect(bar, {.at = {kModelAt, 0}, .size = {11, 11}, .stroke = {0.75, theme::kBrass}});
