@@ -194,6 +194,7 @@ TEST(BattleByTaps, ADefeatIsReplayedAndTheVictoryPaidOnce) {
     BattlePlay game("hamlet");
     letTimeRunOut(game);
     ASSERT_TRUE(game.waitFor(game.loca("mission_result_fail")));
+    EXPECT_EQ(textOf(game, "result_turns"), "2/2");
     game.tap("result");
     game.tapText("confirm_button_5");
     loadBattle(game);

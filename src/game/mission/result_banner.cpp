@@ -1,5 +1,6 @@
 #include "game/mission/result_banner.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/core.h>
@@ -27,8 +28,10 @@ struct Figure {
 };
 
 std::vector<Figure> figuresOf(const MissionResult& result, const Payout& reward, const std::string& eventName) {
+    // A mission whose time ran out is judged in the round after its last turn, which the player never played.
+    const int played = std::min(result.turn, result.lastTurn);
     std::vector<Figure> figures = {
-        {"turns", "assets/icons/time_normal.png", fmt::format("{}/{}", result.turn, result.lastTurn)}};
+        {"turns", "assets/icons/time_normal.png", fmt::format("{}/{}", played, result.lastTurn)}};
     const auto addAmount = [&](const std::string& currency, int amount) {
         if (amount > 0) figures.push_back({currency, UI::premiumIcon(currency), showSeperator(amount)});
     };
