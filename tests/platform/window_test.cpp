@@ -1,10 +1,13 @@
 #include "platform/window.hpp"
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/services/child_process.hpp"
 #include "platform/stage_fixture.hpp"
 #include "platform/widgets.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tarkon::platform {
 namespace {
@@ -54,6 +57,37 @@ TEST_F(Windows, DrawNoFrameWhileNothingVisibleMoves) {
     window->run(stage);
     EXPECT_THAT(events, testing::ElementsAre("1"));
     EXPECT_EQ(window->framesDrawn(), 2);
+}
+
+TEST_F(Windows, LogTheTimesOfEveryFrameShownAndOfNoOther) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    const test::TempFolder folder;
+    ASSERT_TRUE(window->logFrames(folder / "frames.txt"));
+    const Shape box = layer.newRect({.at = {50, 50}, .size = {20, 20}});
+    layer.every(40, [box] { box.setX(box.x() + 1); });
+    layer.after(300, [this] { stage.quit(); });
+    window->run(stage);
+    const int drawn = window->framesDrawn();
+    EXPECT_FALSE(window->logFrames(folder / "missing" / "frames.txt"));
+    window.reset();
+
+    std::ifstream file(folder / "frames.txt");
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_THAT(line, testing::StartsWith("#"));
+    int lines = 0;
+    double lastShown = 0;
+    for (; std::getline(file, line); ++lines) {
+        std::istringstream numbers(line);
+        double shown = 0, sinceLast = 0, round = 0, thread = 0;
+        ASSERT_TRUE(numbers >> shown >> sinceLast >> round >> thread) << line;
+        EXPECT_GE(shown, lastShown);
+        EXPECT_GE(sinceLast, 0);
+        EXPECT_GE(round, 0);
+        lastShown = shown;
+    }
+    EXPECT_EQ(lines, drawn);
+    EXPECT_GT(lines, 3);
 }
 
 TEST_F(Windows, ReportThatThereIsNoDisplayRatherThanDrawUnseen) {
