@@ -40,6 +40,15 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
     const Size used =
         leaf.stretches() ? whole : Size{std::min(shown.width, whole.width), std::min(shown.height, whole.height)};
     const auto paint = [&] { entry = &world_.bitmaps.add(look, leaf.paint(size, used), used); };
+    if (quality_ == Quality::live && entry == nullptr) {
+        // The first painting of a look would wait for its file: a coarser file of the picture stands in.
+        if (const auto coarse = leaf.standIn(size)) {
+            const Size shrunk{used.width * coarse->width / size.width, used.height * coarse->height / size.height};
+            allowance_.spend([&] { entry = &world_.bitmaps.add(look, leaf.paint(*coarse, shrunk), shrunk); });
+            askForFrame();
+            return entry;
+        }
+    }
     if (quality_ == Quality::exact || (quality_ == Quality::live && entry == nullptr)) {
         allowance_.spend(paint);
         return entry;
