@@ -68,10 +68,7 @@ public:
         window_->present(game.stage);
         state.counters["build_ms"] = timeOf(CLOCK_MONOTONIC) - start;
         state.counters["build_thread_ms"] = timeOf(CLOCK_THREAD_CPUTIME_ID) - threadStart;
-        if (opening.measureEntry) return;
-        for (int frame = 0; frame < 60; ++frame) playFrame([] {});
-        times_.clear();
-        threadTimes_.clear();
+        if (!opening.measureEntry) warmUp([] {});
     }
 
     ~Show() {
@@ -100,6 +97,15 @@ public:
         window_->present(game.stage);
         times_.push_back(timeOf(CLOCK_MONOTONIC) - start);
         threadTimes_.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID) - threadStart);
+    }
+
+    /// Plays frames with that input, two seconds by default, which go unmeasured: a case leaps to where it begins.
+    template <class Input>
+    void warmUp(const Input& input, int frames = 60) {
+        const std::size_t measured = times_.size();
+        for (int frame = 0; frame < frames; ++frame) playFrame(input);
+        times_.resize(measured);
+        threadTimes_.resize(measured);
     }
 
     /// Frames until the battle's clock has nothing more to do, and a second for what it left on the screen.
@@ -173,13 +179,16 @@ void fly(benchmark::State& state, double (*scaleAt)(int frame)) {
     Show show(state);
     Camera& camera = show.game.view().camera();
     const Point middle = show.game.stage.center();
+    const auto place = [&](int frame) {
+        const double turn = frame * 400.0 / 30 / 600;
+        const Point focus = Point{1000, 1130} + Point{std::cos(turn), std::sin(turn)} * 600;
+        camera.pinch(middle, scaleAt(frame) / camera.scale());
+        camera.drag(middle - show.game.view().map().group().localToStage(focus));
+    };
+    // The flight begins where the camera is, not with a leap to there.
+    show.warmUp([&] { place(0); });
     for ([[maybe_unused]] auto each : state) {
-        show.playFrame([&] {
-            const double turn = show.frame() * 400.0 / 30 / 600;
-            const Point focus = Point{1000, 1130} + Point{std::cos(turn), std::sin(turn)} * 600;
-            camera.pinch(middle, scaleAt(show.frame()) / camera.scale());
-            camera.drag(middle - show.game.view().map().group().localToStage(focus));
-        });
+        show.playFrame([&] { place(show.frame()); });
     }
 }
 
@@ -206,7 +215,8 @@ void pulse(benchmark::State& state) {
     const Grid& grid = show.game.battle().MapData;
     const auto target = std::ranges::find_if(
         grid, [](const HexField& field) { return field.building.target == BuildingTarget::marked; });
-    show.game.view().camera().drag(show.game.stage.center() - show.game.view().map().stagePointOf(target->cell));
+    show.lookAt(target->cell);
+    show.warmUp([] {});
     for ([[maybe_unused]] auto each : state) show.playFrame([] {});
 }
 
@@ -302,6 +312,7 @@ void attack(benchmark::State& state) {
         if (!next) return state.SkipWithError("No unit of the player's has an enemy within reach");
         const auto [attacker, target] = *next;
         show.lookAt(target);
+        show.warmUp([] {}, 10);
         tap(battle.unitData.at(attacker).cell.value());
         tap(target);
         show.playUntilIdle();
