@@ -1,5 +1,6 @@
 #include "platform/window.hpp"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -11,6 +12,8 @@
 
 namespace tarkon::platform {
 namespace {
+
+using namespace std::chrono_literals;
 
 class Windows : public StageTest {
 protected:
@@ -128,6 +131,24 @@ TEST_F(Windows, ComeToRestOnTheExactPictureAfterMovingAndZooming) {
     const Screenshot shown = window->readPixels();
     layer.setCached(false);
     EXPECT_EQ(differingPixels(shown, stage.capture(), 2), 0);
+}
+
+TEST_F(Windows, PaintAPictureFirstShownLargeFromItsCoarserFileWhileTheFinerIsRead) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    // Small enough for the plain file, in which the picture is red; its finer file is blue.
+    layer.newImage({.file = "variants.png", .at = {20, 20}, .size = Size{4, 4}, .desaturate = 1});
+    settle();
+    const Point middle{200, 150};
+    layer.newImage({.file = "variants.png", .at = middle, .size = Size{32, 32}});
+    window->present(stage);
+    EXPECT_EQ(pixelAt(window->readPixels(), middle), kRed);
+
+    const auto start = std::chrono::steady_clock::now();
+    while (pixelAt(window->readPixels(), middle) != kBlue && std::chrono::steady_clock::now() - start < 5s) {
+        window->present(stage);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(pixelAt(window->readPixels(), middle), kBlue);
 }
 
 TEST_F(Windows, ShowNoGapInACachedGroupWhileItZoomsOut) {
