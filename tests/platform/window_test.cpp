@@ -151,6 +151,30 @@ TEST_F(Windows, PaintAPictureFirstShownLargeFromItsCoarserFileWhileTheFinerIsRea
     EXPECT_EQ(pixelAt(window->readPixels(), middle), kBlue);
 }
 
+TEST_F(Windows, KeepOnlyAHiddenGroupThatIsToStayPaintedPainted) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    const Group hidden = layer.newGroup();
+    hidden.newImage({.file = "disc.png", .at = {100, 100}, .size = Size{100, 100}});
+    const Group kept = layer.newGroup();
+    kept.newImage({.file = "disc.png", .at = {300, 100}, .size = Size{150, 150}});
+    for (const Group& group : {hidden, kept}) group.setVisible(false);
+    kept.keepPainted();
+    // The picture is read in the background first.
+    const auto start = std::chrono::steady_clock::now();
+    while (stage.textureMemory() == 0 && std::chrono::steady_clock::now() - start < 5s) {
+        window->present(stage);
+        std::this_thread::sleep_for(1ms);
+    }
+    settle();
+    constexpr std::size_t kKeptBytes = 300 * 300 * sizeof(std::uint32_t);
+    EXPECT_EQ(stage.textureMemory(), kKeptBytes);
+
+    kept.setVisible(true);
+    settle();
+    EXPECT_EQ(stage.textureMemory(), kKeptBytes);
+    EXPECT_EQ(pixelAt(window->readPixels(), {300, 100}), kBright);
+}
+
 TEST_F(Windows, ShowNoGapInACachedGroupWhileItZoomsOut) {
     ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
     layer.setPosition(stage.center());

@@ -23,6 +23,22 @@ void startPreloads(World& world) {
     }
 }
 
+/// Paints the hidden groups that are to stay painted into the cache alone, as far as the frame's spare time goes.
+void keepHiddenPainted(World& world, Painter& frame, const PixelRect& content) {
+    std::erase_if(world.groupsKeptPainted, [](const auto& group) {
+        const auto node = group.lock();
+        return !node || !node->alive();
+    });
+    const Affine toPixels = world.toPixels();
+    for (const auto& kept : world.groupsKeptPainted) {
+        const auto group = kept.lock();
+        if (group->shown()) continue;
+        Painter unseen(world, Quality::ifTime, frame.allowance(), /*usesChunks=*/false);
+        group->drawChildren(unseen, {.transform = toPixels * group->toStage(), .clip = content});
+        if (unseen.unfinished()) frame.askForFrame();
+    }
+}
+
 }  // namespace
 
 PixelSize wholePixels(Size shown) {
@@ -114,6 +130,7 @@ DrawList drawStage(World& world, Quality quality) {
         PixelRect::snapped(toPixels(world.stage.area())).intersection(PixelRect::of(world.pixels));
     if (quality == Quality::live) startPreloads(world);
     world.root->draw(painter, {.transform = toPixels, .clip = content});
+    if (quality == Quality::live) keepHiddenPainted(world, painter, content);
     if (quality == Quality::live) world.changed = painter.unfinished();
     return std::move(painter.blits());
 }
