@@ -60,12 +60,9 @@ def row(figure, limit, result, unit, at_most=True):
 views = benchmarks("map_view")
 row("battle screen built, 300 units", 500, max(each["build_ms"] for each in views), "ms")
 for each in views:
-    if each["name"].startswith("fly/") or each["name"].startswith("pulse"):
-        row("battle frame p95, %s (main thread %.3g)" % (label(each), each["p95_thread_ms"]), 16, each["p95_ms"], "ms")
-for each in views:
-    if each["name"].startswith("computerTurn"):
-        row("computer's turn, worst frame, %s (main thread %.3g)" % (label(each), each["worst_thread_ms"]), 50,
-            each["worst_ms"], "ms")
+    row("battle frame, worst, %s (p95 %.3g, p99 %.3g; main thread %.3g, %.3g, %.3g)" % (
+        label(each), each["p95_ms"], each["p99_ms"], each["p95_thread_ms"], each["p99_thread_ms"],
+        each["worst_thread_ms"]), 16.7, each["worst_ms"], "ms")
 row("battle process peak, all cases in one process", 256, max(each["peak_MiB"] for each in views), "MiB")
 
 opponent = benchmarks("opponent")

@@ -36,6 +36,12 @@ int play() {
     const auto app =
         App::open(stage, {.documents = *documents, .system = system, .wake = [&window] { window.wake(); }}, *settings);
     if (!app) return refuseToStart(window, stage, app.error());
+    if (!settings->frameLog.empty()) {
+        const auto logged = files::inside(*documents, settings->frameLog).and_then([&window](const files::Path& file) {
+            return window.logFrames(file.string());
+        });
+        if (!logged) log::error("Frame times are not written: {}", logged.error());
+    }
     (*app)->start();
     window.run(stage, [&app] { (*app)->poll(); });
     return EXIT_SUCCESS;

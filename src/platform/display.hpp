@@ -217,6 +217,9 @@ public:
     void setCached(bool cached) const;
     /// Has the pictures of all that the group holds, in view or not, read side by side from the window's next frame on.
     void preload() const;
+    /// While it is hidden, keeps what it shows painted in the frames' spare time, so that showing it again waits for
+    /// no painting however long it was away. For as long as the group lives.
+    void keepPainted() const;
 };
 
 }  // namespace tarkon::platform

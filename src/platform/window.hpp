@@ -41,6 +41,8 @@ public:
     void run(Stage& stage, const Action& poll = {});
     /// Makes the loop go round soon. The one function here that any thread may call.
     void wake();
+    /// From now on `run` writes a line into the file for every frame that it shows.
+    Result<> logFrames(const std::string& file);
 
     // The steps of the loop.
 

@@ -1,13 +1,19 @@
 #include "platform/window.hpp"
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/services/child_process.hpp"
 #include "platform/stage_fixture.hpp"
 #include "platform/widgets.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tarkon::platform {
 namespace {
+
+using namespace std::chrono_literals;
 
 class Windows : public StageTest {
 protected:
@@ -56,6 +62,37 @@ TEST_F(Windows, DrawNoFrameWhileNothingVisibleMoves) {
     EXPECT_EQ(window->framesDrawn(), 2);
 }
 
+TEST_F(Windows, LogTheTimesOfEveryFrameShownAndOfNoOther) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    const test::TempFolder folder;
+    ASSERT_TRUE(window->logFrames(folder / "frames.txt"));
+    const Shape box = layer.newRect({.at = {50, 50}, .size = {20, 20}});
+    layer.every(40, [box] { box.setX(box.x() + 1); });
+    layer.after(300, [this] { stage.quit(); });
+    window->run(stage);
+    const int drawn = window->framesDrawn();
+    EXPECT_FALSE(window->logFrames(folder / "missing" / "frames.txt"));
+    window.reset();
+
+    std::ifstream file(folder / "frames.txt");
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_THAT(line, testing::StartsWith("#"));
+    int lines = 0;
+    double lastShown = 0;
+    for (; std::getline(file, line); ++lines) {
+        std::istringstream numbers(line);
+        double shown = 0, sinceLast = 0, round = 0, thread = 0;
+        ASSERT_TRUE(numbers >> shown >> sinceLast >> round >> thread) << line;
+        EXPECT_GE(shown, lastShown);
+        EXPECT_GE(sinceLast, 0);
+        EXPECT_GE(round, 0);
+        lastShown = shown;
+    }
+    EXPECT_EQ(lines, drawn);
+    EXPECT_GT(lines, 3);
+}
+
 TEST_F(Windows, ReportThatThereIsNoDisplayRatherThanDrawUnseen) {
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(name);
     const auto opened = Window::open({.title = "Test", .size = stage.pixels()});
@@ -94,6 +131,48 @@ TEST_F(Windows, ComeToRestOnTheExactPictureAfterMovingAndZooming) {
     const Screenshot shown = window->readPixels();
     layer.setCached(false);
     EXPECT_EQ(differingPixels(shown, stage.capture(), 2), 0);
+}
+
+TEST_F(Windows, PaintAPictureFirstShownLargeFromItsCoarserFileWhileTheFinerIsRead) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    // Small enough for the plain file, in which the picture is red; its finer file is blue.
+    layer.newImage({.file = "variants.png", .at = {20, 20}, .size = Size{4, 4}, .desaturate = 1});
+    settle();
+    const Point middle{200, 150};
+    layer.newImage({.file = "variants.png", .at = middle, .size = Size{32, 32}});
+    window->present(stage);
+    EXPECT_EQ(pixelAt(window->readPixels(), middle), kRed);
+
+    const auto start = std::chrono::steady_clock::now();
+    while (pixelAt(window->readPixels(), middle) != kBlue && std::chrono::steady_clock::now() - start < 5s) {
+        window->present(stage);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(pixelAt(window->readPixels(), middle), kBlue);
+}
+
+TEST_F(Windows, KeepOnlyAHiddenGroupThatIsToStayPaintedPainted) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    const Group hidden = layer.newGroup();
+    hidden.newImage({.file = "disc.png", .at = {100, 100}, .size = Size{100, 100}});
+    const Group kept = layer.newGroup();
+    kept.newImage({.file = "disc.png", .at = {300, 100}, .size = Size{150, 150}});
+    for (const Group& group : {hidden, kept}) group.setVisible(false);
+    kept.keepPainted();
+    // The picture is read in the background first.
+    const auto start = std::chrono::steady_clock::now();
+    while (stage.textureMemory() == 0 && std::chrono::steady_clock::now() - start < 5s) {
+        window->present(stage);
+        std::this_thread::sleep_for(1ms);
+    }
+    settle();
+    constexpr std::size_t kKeptBytes = 300 * 300 * sizeof(std::uint32_t);
+    EXPECT_EQ(stage.textureMemory(), kKeptBytes);
+
+    kept.setVisible(true);
+    settle();
+    EXPECT_EQ(stage.textureMemory(), kKeptBytes);
+    EXPECT_EQ(pixelAt(window->readPixels(), {300, 100}), kBright);
 }
 
 TEST_F(Windows, ShowNoGapInACachedGroupWhileItZoomsOut) {

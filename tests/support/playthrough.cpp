@@ -114,11 +114,11 @@ void Playthrough::launch() {
     Host host{
         .documents = documents(),
         .system = options_.system,
-        .audio = platform::Audio::Output::none,
+        .audio = options_.audio,
         .opener = {.handles = [](std::string_view) { return true; }, .open = open},
         .clock = [this, began = std::time(nullptr),
                   since = stage.now()] { return began + static_cast<std::int64_t>((stage.now() - since) / 1000); },
-        .ruleTimePerFrame = std::nullopt};
+        .ruleTimePerFrame = options_.ruleTimePerFrame};
     if (server_ != nullptr && exists(server_->content())) host.content = server_->content();
 
     auto app = loadSettings(files::resourceFolder() / "settings.json", documents_ / "settings.json", host.system)

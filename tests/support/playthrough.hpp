@@ -37,6 +37,9 @@ struct PlayOptions {
     /// Unless this is set, the playthrough begins in the main menu with a new account, past the first hint.
     bool stayOnIntro = false;
     platform::SystemInfo system;
+    /// A benchmark hears the sounds and lets the rules work as long in a frame as in the game.
+    platform::Audio::Output audio = platform::Audio::Output::none;
+    std::optional<std::chrono::milliseconds> ruleTimePerFrame;
 };
 
 namespace detail {

@@ -77,6 +77,7 @@ void describe(json::Node& node, Settings& settings) {
     node.field("passphrase", settings.passphrase);
     node.field("reviewPassword", settings.reviewPassword);
     node.field("logo", settings.logo);
+    node.field("frameLog", settings.frameLog);
     node.field("links", settings.links);
     node.field("ads", settings.ads);
     node.expect(settings.probePort > 0 && std::in_range<std::uint16_t>(settings.probePort),

@@ -72,6 +72,8 @@ struct Settings {
     std::string passphrase;      ///< Of the game-state files and the credential store.
     std::string reviewPassword;  ///< While it is empty, nothing unlocks the review mode.
     std::string logo;
+    /// A file in the documents folder that gets a line of times for every frame shown. Empty: none is written.
+    std::string frameLog;
     Links links;
     AdIds ads;
 

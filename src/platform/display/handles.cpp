@@ -231,6 +231,10 @@ void Group::preload() const {
     if (const auto own = node()) own->world().groupsToPreload.push_back(own);
 }
 
+void Group::keepPainted() const {
+    if (const auto group = nodeOf<GroupNode>(*this)) group->world().groupsKeptPainted.push_back(group);
+}
+
 void Group::setCached(bool cached) const {
     if (const auto group = nodeOf<GroupNode>(*this)) group->setCached(cached);
 }

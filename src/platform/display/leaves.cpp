@@ -104,6 +104,10 @@ bool ImageNode::canPaintNow(PixelSize size, Size used) const {
     return world().pictures.ready({picture_, frame_, size, used});
 }
 
+std::optional<PixelSize> ImageNode::standIn(PixelSize size) const {
+    return world().pictures.standIn(*picture_, size);
+}
+
 /// A large picture enlarged beyond its finest file gains no detail, only memory, and a texture of the map is held at
 /// every size at which it was shown. It is painted at the size of that file, and stretched.
 Size ImageNode::paintedSize(Size shown) const {

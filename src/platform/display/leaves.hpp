@@ -23,6 +23,8 @@ public:
     [[nodiscard]] Bitmap paint(PixelSize size, Size used) const;
     /// Whether painting can do without a long wait; if not, the work goes on in the background.
     [[nodiscard]] virtual bool canPaintNow(PixelSize /*size*/, Size /*used*/) const { return true; }
+    /// A smaller size at which it can be painted without waiting for a file, while painting at `size` would wait.
+    [[nodiscard]] virtual std::optional<PixelSize> standIn(PixelSize /*size*/) const { return std::nullopt; }
     /// The size at which to paint it when it is shown at `shown`; beyond it the bitmap is stretched.
     [[nodiscard]] virtual Size paintedSize(Size shown) const { return shown; }
     /// Whether it bears being stretched to whole pixels.
@@ -60,6 +62,7 @@ public:
     void draw(Painter& painter, const View& view) override;
     void prepare(Point density) override;
     [[nodiscard]] bool canPaintNow(PixelSize size, Size used) const override;
+    [[nodiscard]] std::optional<PixelSize> standIn(PixelSize size) const override;
     [[nodiscard]] Size paintedSize(Size shown) const override;
     [[nodiscard]] bool stretches() const override { return false; }
 

@@ -33,6 +33,22 @@ void startPreloads(World& world) {
     }
 }
 
+/// Paints the hidden groups that are to stay painted into the cache alone, as far as the frame's spare time goes.
+void keepHiddenPainted(World& world, Painter& frame, const PixelRect& content) {
+    std::erase_if(world.groupsKeptPainted, [](const auto& group) {
+        const auto node = group.lock();
+        return !node || !node->alive();
+    });
+    const Affine toPixels = world.toPixels();
+    for (const auto& kept : world.groupsKeptPainted) {
+        const auto group = kept.lock();
+        if (group->shown()) continue;
+        Painter unseen(world, Quality::ifTime, frame.allowance(), /*usesChunks=*/false);
+        group->drawChildren(unseen, {.transform = toPixels * group->toStage(), .clip = content});
+        if (unseen.unfinished()) frame.askForFrame();
+    }
+}
+
 }  // namespace
 
 PixelSize wholePixels(Size shown) {
@@ -50,6 +66,15 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
     const Size used =
         leaf.stretches() ? whole : Size{std::min(shown.width, whole.width), std::min(shown.height, whole.height)};
     const auto paint = [&] { entry = &world_.bitmaps.add(look, leaf.paint(size, used), used); };
+    if (quality_ == Quality::live && entry == nullptr) {
+        // The first painting of a look would wait for its file: a coarser file of the picture stands in.
+        if (const auto coarse = leaf.standIn(size)) {
+            const Size shrunk{used.width * coarse->width / size.width, used.height * coarse->height / size.height};
+            allowance_.spend([&] { entry = &world_.bitmaps.add(look, leaf.paint(*coarse, shrunk), shrunk); });
+            askForFrame();
+            return entry;
+        }
+    }
     if (quality_ == Quality::exact || (quality_ == Quality::live && entry == nullptr)) {
         allowance_.spend(paint);
         return entry;
@@ -115,6 +140,7 @@ DrawList drawStage(World& world, Quality quality) {
         PixelRect::snapped(toPixels(world.stage.area())).intersection(PixelRect::of(world.pixels));
     if (quality == Quality::live) startPreloads(world);
     world.root->draw(painter, {.transform = toPixels, .clip = content});
+    if (quality == Quality::live) keepHiddenPainted(world, painter, content);
     if (quality == Quality::live) world.changed = painter.unfinished();
     // The first finished frame of a screen holds all that it shows, so what it did not paint belonged to those before.
     if (!painter.unfinished() && world.bitmaps.forgetPrevious()) returnFreedMemory();

@@ -21,7 +21,8 @@ struct View {
 };
 
 /// The time that one frame may spend on work that could wait: painting at the exact size what a stretched bitmap can
-/// stand in for. What does not fit is done in the next frames.
+/// stand in for. What does not fit is done in the next frames. Even with the urgent share spent, a frame keeps room
+/// within 16.7 ms for compositing the screen and for the rest of its round.
 class Allowance {
 public:
     [[nodiscard]] bool left() const { return spent_ < kPerFrame; }
@@ -37,8 +38,8 @@ public:
     }
 
 private:
-    static constexpr std::chrono::microseconds kPerFrame{4000};
-    static constexpr std::chrono::microseconds kUrgentPerFrame{12000};
+    static constexpr std::chrono::microseconds kPerFrame{2000};
+    static constexpr std::chrono::microseconds kUrgentPerFrame{6000};
 
     std::chrono::steady_clock::duration spent_{};
 };

@@ -32,6 +32,7 @@ struct World {
     int snapshotsTaken = 0;
     std::map<Picture*, Size> preloads;
     std::vector<std::weak_ptr<Node>> groupsToPreload;
+    std::vector<std::weak_ptr<GroupNode>> groupsKeptPainted;
 
     Problems problems;
     Pictures pictures;

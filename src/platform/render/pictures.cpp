@@ -109,6 +109,22 @@ void Pictures::request(Picture& picture, PixelSize size) {
     if (!picture.variants.empty()) variantFor(picture, size);
 }
 
+std::optional<PixelSize> Pictures::standIn(Picture& picture, PixelSize size) {
+    if (picture.variants.empty()) return std::nullopt;
+    const Picture::Variant& suitable = variantFor(picture, size);
+    if (isRead(suitable)) return std::nullopt;
+    const Picture::Variant* coarser = nullptr;
+    for (const Picture::Variant& variant : picture.variants) {
+        if (variant.scale < suitable.scale && isRead(variant) && variant.frames.get()) coarser = &variant;
+    }
+    if (coarser == nullptr) return std::nullopt;
+    // At exactly its scale, where no coarser variant would do.
+    const double needed = std::max(size.width / picture.frameSize.width, size.height / picture.frameSize.height);
+    const double share = coarser->scale / needed;
+    return PixelSize{std::max(1, static_cast<int>(size.width * share)),
+                     std::max(1, static_cast<int>(size.height * share))};
+}
+
 bool Pictures::ready(const Order& order) {
     if (order.picture->variants.empty()) return true;
     const Picture::Variant& variant = variantFor(*order.picture, order.size);

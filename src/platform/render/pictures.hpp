@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ public:
 
     /// Whether `paint` would be quick. If not, the file is read, and a large frame scaled, in the background.
     bool ready(const Order& order);
+    /// While the file that suits a frame of `size` is being read and a coarser one of the same picture has been, the
+    /// smaller size that the coarser one serves, so that the frame can be painted there and stretched meanwhile.
+    std::optional<PixelSize> standIn(Picture& picture, PixelSize size);
     Bitmap paint(const Order& order);
     Bitmap paintWhole(Picture& picture, PixelSize size) {
         return paint({&picture, 1, size, {size.width, size.height}});

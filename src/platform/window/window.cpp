@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 
 #include "platform/display/painter.hpp"
 #include "platform/display/world.hpp"
+#include "platform/window/frame_log.hpp"
 #include "platform/window/presenter.hpp"
 
 namespace tarkon::platform {
@@ -135,6 +137,7 @@ struct Window::Parts {
     Point pointer;
     std::map<SDL_FingerID, int> fingers;
     int lastFinger = kMouseFinger;
+    std::optional<FrameLog> frameLog;
 };
 
 void Window::Parts::handle(Stage& stage, const SDL_Event& event) {
@@ -254,6 +257,7 @@ void Window::run(Stage& stage, const Action& poll) {
     Millis sleep = 0;
     while (!stage.quitting()) {
         const Millis now = realTime();
+        if (parts_->frameLog) parts_->frameLog->begin();
         stage.advance(std::min(now - std::exchange(lastRound, now), sleep + kLongestStall));
         pumpEvents(stage);
         if (poll) poll();
@@ -261,7 +265,7 @@ void Window::run(Stage& stage, const Action& poll) {
 
         const auto needsFrames = [&] { return world.changed || parts_->exposed || world.clock.ticking(); };
         if (now >= nextFrame && needsFrames()) {
-            present(stage);
+            if (present(stage) && parts_->frameLog) parts_->frameLog->shown();
             const Millis interval = world.clock.frameInterval();
             nextFrame = (now - nextFrame < interval ? nextFrame : now) + interval;
         }
@@ -275,6 +279,13 @@ void Window::run(Stage& stage, const Action& poll) {
 void Window::wake() {
     SDL_Event event{.type = SDL_USEREVENT};
     SDL_PushEvent(&event);
+}
+
+Result<> Window::logFrames(const std::string& file) {
+    auto log = FrameLog::open(file);
+    if (!log) return failure(log);
+    parts_->frameLog = std::move(*log);
+    return {};
 }
 
 void Window::pumpEvents(Stage& stage) {

@@ -44,7 +44,12 @@ constexpr std::array kFaces = {
 }  // namespace
 
 FieldMenu::FieldMenu(MapView& screen)
-    : screen_(screen), menu_(screen.layers().UILayout.newGroup({.name = "fieldMenu"})) {}
+    : screen_(screen), menu_(screen.layers().UILayout.newGroup({.name = "fieldMenu"})) {
+    // Read before the first tap, which would otherwise wait for them.
+    const double size = kSmallButton * buttonScaleFactor(screen.app.settings.DEVICE);
+    screen.stage().preload("assets/sprite/button_sheet.png", {size, size});
+    preloadUnitBar(screen.stage());
+}
 
 void FieldMenu::showFieldMenu(std::optional<Cell> cell) {
     cell_ = cell;

@@ -19,7 +19,10 @@ Color veilOf(const Battle& battle) {
 
 }  // namespace
 
-TurnFlow::TurnFlow(MapView& screen) : screen_(screen), veil_(UI::createBlockContext(screen.layers().BlockLayer)) {}
+TurnFlow::TurnFlow(MapView& screen) : screen_(screen), veil_(UI::createBlockContext(screen.layers().BlockLayer)) {
+    // Hidden through the computer's turn, the HUD comes back at its end without a frame spent repainting it.
+    screen.layers().UILayout.keepPainted();
+}
 
 void TurnFlow::play(const Cue& cue) {
     if (const auto* open = std::get_if<cue::OpenPopup>(&cue)) openPopup(open->popup);

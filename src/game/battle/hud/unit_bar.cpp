@@ -21,6 +21,17 @@ constexpr double kNameAt = 50;
 constexpr double kFuelAt = 170;
 constexpr double kModelAt = 209;
 
+constexpr const char* kFuelSheet = "assets/sprite/current_fuel_sprite.png";
+constexpr const char* kHonorSheet = "assets/sprite/unit_upgrade_sprite2.png";
+constexpr Size kFlagSize{21, 21};
+constexpr Size kHonorSize{7, 15};
+constexpr Size kKindSize{16, 16};
+constexpr Size kFuelSize{13, 13};
+
+std::string kindIcon(UnitKind kind) {
+    return fmt::format("assets/icons/unit_damage_{}.png", wordOf(kind == UnitKind::train ? UnitKind::tank : kind));
+}
+
 int fuelFrame(FuelFigure fuel) {
     constexpr int kEnough = 2;
     constexpr int kLow = 3;
@@ -32,10 +43,7 @@ int fuelFrame(FuelFigure fuel) {
 
 void drawFuel(const Group& bar, FuelFigure fuel) {
     if (fuel.cost <= 0) return;
-    bar.newImage({.file = "assets/sprite/current_fuel_sprite.png",
-                  .frame = fuelFrame(fuel),
-                  .at = {kFuelAt, 0},
-                  .size = Size{13, 13}});
+    bar.newImage({.file = kFuelSheet, .frame = fuelFrame(fuel), .at = {kFuelAt, 0}, .size = kFuelSize});
     UI::createLabel(bar, {.text = fmt::format("{}\n({})", fuel.cost, fuel.reserve),
                           .at = {kFuelAt + 19, 0},
                           .width = 24,
@@ -45,6 +53,14 @@ void drawFuel(const Group& bar, FuelFigure fuel) {
 }
 
 }  // namespace
+
+void preloadUnitBar(platform::Stage& stage) {
+    stage.preload(theme::kFlagSheet, kFlagSize);
+    stage.preload(kHonorSheet, kHonorSize);
+    stage.preload(kFuelSheet, kFuelSize);
+    for (const UnitKind kind : {UnitKind::soldier, UnitKind::tank, UnitKind::naval, UnitKind::air, UnitKind::building})
+        stage.preload(kindIcon(kind), kKindSize);
+}
 
 FuelFigure fuelFigureOf(const Battle& battle, const UnitRecord& unit) {
     return {getFuelCost(battle, unit), unit.carried() ? battle.nation(unit.owner).stock.supply : unit.fuel.current};
@@ -61,16 +77,9 @@ Rect showUnitBar(const App& app, const Group& container, const Battle& battle, c
                                     .name = "unitBar"});
 
     const Group bar = container.newGroup({.at = {area.left, area.center().y}});
-    bar.newImage({.file = theme::kFlagSheet, .frame = unit.owner, .at = {kFlagAt, 0}, .size = Size{21, 21}});
-    bar.newImage({.file = "assets/sprite/unit_upgrade_sprite2.png",
-                  .frame = unit.honor,
-                  .at = {kHonorAt, 0},
-                  .size = Size{7, 15}});
-    const UnitKind kind = type.unit == UnitKind::train ? UnitKind::tank : type.unit;
-    bar.newImage({.file = fmt::format("assets/icons/unit_damage_{}.png", wordOf(kind)),
-                  .at = {kKindAt, 0},
-                  .size = Size{16, 16},
-                  .desaturate = 1});
+    bar.newImage({.file = theme::kFlagSheet, .frame = unit.owner, .at = {kFlagAt, 0}, .size = kFlagSize});
+    bar.newImage({.file = kHonorSheet, .frame = unit.honor, .at = {kHonorAt, 0}, .size = kHonorSize});
+    bar.newImage({.file = kindIcon(type.unit), .at = {kKindAt, 0}, .size = kKindSize, .desaturate = 1});
     UI::createLabel(bar,
                     {.text = fmt::format("{}th {}", unit.unitId, UI::showUnitName(app, battle, unit.artId, unit.owner)),
                      .at = {kNameAt, 0},

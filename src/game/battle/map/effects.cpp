@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kExplosionSheet = "assets/sprite/explosion2.png";
 constexpr Millis kExplosionTime = 1500;
+constexpr Size kHitIconSize{18, 18};
 constexpr Millis kFuelTime = 1000;
 constexpr Millis kHammerRest = 300;
 constexpr Millis kHammerTime = 1000;
@@ -44,6 +45,10 @@ void addNumber(const Group& effect, int number, Point at, double fontSize, Color
                     .emboss = platform::Emboss{}});
 }
 
+std::string hitIcon(bool critical) {
+    return fmt::format("assets/icons/{}_damage_icon.png", critical ? "critical" : "normal");
+}
+
 Color damageColor(int damage) {
     constexpr int kLight = 4;
     constexpr int kHeavy = 9;
@@ -54,13 +59,12 @@ Color damageColor(int damage) {
 
 void preloadEffects(platform::Stage& stage) {
     stage.preload(kExplosionSheet, stage.pictureSize(kExplosionSheet));
+    for (const bool critical : {false, true}) stage.preload(hitIcon(critical), kHitIconSize);
 }
 
 void showEffect(const MapCanvas& canvas, const cue::Hit& hit) {
     const Group effect = newEffect(canvas, hit.cell, hit.delay);
-    effect.newImage({.file = fmt::format("assets/icons/{}_damage_icon.png", hit.critical ? "critical" : "normal"),
-                     .at = {-10, 0},
-                     .size = Size{18, 18}});
+    effect.newImage({.file = hitIcon(hit.critical), .at = {-10, 0}, .size = kHitIconSize});
     addNumber(effect, -hit.damage, {8, 0}, 13, damageColor(hit.damage));
     rise(effect, 20, hit.duration, hit.delay);
 }

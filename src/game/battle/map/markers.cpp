@@ -14,6 +14,18 @@ std::string nameOf(std::string_view kind, Cell cell) {
 
 }  // namespace
 
+Markers::Markers(const MapCanvas& canvas, const Group& map) : canvas_(canvas), map_(map) {
+    platform::Stage* stage = map.stage();
+    if (stage == nullptr) return;
+    const Size hex = canvas.geometry.hex;
+    for (const char* file : {"assets/hex_select.png", "assets/hex_target.png", "assets/hex_target_check.png",
+                             "assets/hex_select_target.png", kHexMask.file.c_str()}) {
+        stage->preload(file, hex);
+    }
+    for (const char* file : {"assets/hex_attack.png", "assets/hex_attack_bomb.png"})
+        stage->preload(file, {hex.width + 2, hex.height + 4});
+}
+
 void Markers::showSelectField(Cell cell) {
     clearSelectField();
     SelectField_ = canvas_.layers.BehindUnitLayer.newImage({.file = "assets/hex_select.png",

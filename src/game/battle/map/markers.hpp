@@ -11,7 +11,8 @@ namespace tarkon {
 /// "move 4,7", "attack 4,7", "bomb 4,7", "confirm" and "selected".
 class Markers {
 public:
-    Markers(const MapCanvas& canvas, const Group& map) : canvas_(canvas), map_(map) {}
+    /// Starts reading their pictures, so that the first tap does not wait for them.
+    Markers(const MapCanvas& canvas, const Group& map);
 
     /// The frame round the cell whose field menu is open.
     void showSelectField(Cell cell);
