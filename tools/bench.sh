@@ -63,7 +63,7 @@ for each in views:
     row("battle frame, worst, %s (p95 %.3g, p99 %.3g; main thread %.3g, %.3g, %.3g)" % (
         label(each), each["p95_ms"], each["p99_ms"], each["p95_thread_ms"], each["p99_thread_ms"],
         each["worst_thread_ms"]), 16.7, each["worst_ms"], "ms")
-row("battle process peak, all cases in one process", 256, max(each["peak_MiB"] for each in views), "MiB")
+row("battle process peak, all cases in one process", 160, max(each["peak_MiB"] for each in views), "MiB")
 
 opponent = benchmarks("opponent")
 row("computer: per unit-turn, worst of 4 seeds", 0.5, max(each["millisPerUnitTurn"] for each in opponent), "ms")
@@ -90,7 +90,7 @@ waits = virtual["fixed_waits_ms"]
 detour = "" if virtual["screens"] == ["viewIntro", "viewWelcome"] else " by " + ", ".join(virtual["screens"])
 row("first frame after the start", 300, start["first_frame_ms"], "ms")
 row("second start to the menu, beyond %.0f ms of the intro's waits%s" % (waits, detour), 500, start["menu_ms"] - waits, "ms")
-row("menu, resident memory", 120, start["menu_MiB"], "MiB")
+row("menu, resident memory", 64, start["menu_MiB"], "MiB")
 row("still menu, share of a core", 1, start["still_percent"], "%")
 
 width = max(len(each[0]) for each in rows)
