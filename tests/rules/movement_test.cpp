@@ -239,5 +239,30 @@ TEST(AttackOptions, SpareHiddenUnitsThePlayersOwnAndBuildingsUnderAUnit) {
     EXPECT_THAT(targets(kNeutral), ElementsAre("1,2", "1,3", "2,3"));
 }
 
+TEST(AttackOptions, TakeInAnEnemyThatAnotherUnitUncoversWithinTheRadiusOnly) {
+    Skirmish skirmish(9, 3);
+    skirmish.setup.settings.FOW = true;
+    skirmish.type(kInfantry).visibilityRange = 2;
+    skirmish.type(kHowitzer).visibilityRange = 1;
+    skirmish.add(kHowitzer, kPlayer, {2, 2});
+    skirmish.add(kInfantry, kPlayer, {1, 2});
+    skirmish.add(kInfantry, kEnemy, {4, 2});
+    skirmish.add(kInfantry, kEnemy, {5, 2});
+    Battle& battle = skirmish.start();
+    const auto cellsOf = [&](UnitId id) {
+        std::vector<Cell> cells;
+        for (const AttackOption& option : attackOptions(battle, skirmish.unit(id))) cells.push_back(option.cell);
+        return cells;
+    };
+    EXPECT_TRUE(skirmish.unit(3).isInvisible);
+    EXPECT_THAT(cellsOf(1), ElementsAre()) << "the fog hides it";
+
+    ASSERT_TRUE(checkedMoveUnit(battle, 2, {3, 2}));
+    battle.clock.drain();
+    EXPECT_TRUE(skirmish.unit(1).attack) << "it has not moved";
+    EXPECT_THAT(cellsOf(1), ElementsAre(Cell{4, 2})) << "the second enemy stands three cells off";
+    EXPECT_THAT(cellsOf(2), ElementsAre(Cell{4, 2}));
+}
+
 }  // namespace
 }  // namespace tarkon::test
