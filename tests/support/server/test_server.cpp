@@ -1,11 +1,19 @@
 #include "support/server/test_server.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <random>
 #include <set>
+#include <thread>
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/json.hpp"
 
@@ -13,6 +21,22 @@ namespace tarkon::test {
 namespace {
 
 constexpr Millis kPatience = 60'000;
+constexpr int kPortAttempts = 40;
+
+/// Whether a server could listen on the loopback port now.
+bool portIsFree(int port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (probe < 0) return false;
+    const int yes = 1;
+    ::setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return free;
+}
 
 template <class Value>
 Value must(Result<Value> outcome) {
@@ -68,11 +92,30 @@ void TestServer::linkFixtureContent() const {
 }
 
 void TestServer::start() {
-    process_ = must(platform::ChildProcess::spawn({.program = files::programFolder() / "tarkon-server",
-                                                   .arguments = {"--data", data(), "--port", std::to_string(port_)}}));
-    const std::string line = process_->readLine(kPatience).value_or("");
-    if (!line.starts_with("listening on https://127.0.0.1:")) throw std::runtime_error("the server did not start");
-    port_ = std::stoi(line.substr(line.rfind(':') + 1));
+    // Ports are drawn below the range that the system hands to outgoing connections, so that no client socket of a
+    // test running beside this one holds the port while the server is down for a restart. A port that another test's
+    // server took first is given up for a fresh one at the first start, and waited for at a restart.
+    const bool restart = port_ != 0;
+    std::mt19937 draw(std::random_device{}());
+    std::uniform_int_distribution<int> ports(20'000, 32'000);
+    for (int attempt = 1; attempt <= kPortAttempts; ++attempt) {
+        const int port = restart ? port_ : ports(draw);
+        if (!portIsFree(port)) {
+            if (restart) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            continue;
+        }
+        process_ =
+            must(platform::ChildProcess::spawn({.program = files::programFolder() / "tarkon-server",
+                                                .arguments = {"--data", data(), "--port", std::to_string(port)}}));
+        const std::string line = process_->readLine(kPatience).value_or("");
+        if (line.starts_with("listening on https://127.0.0.1:")) {
+            port_ = port;
+            return;
+        }
+        process_->stop(kPatience);
+        if (portIsFree(port)) break;
+    }
+    throw std::runtime_error("the server did not start");
 }
 
 int TestServer::stop() {
