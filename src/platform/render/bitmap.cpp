@@ -81,17 +81,25 @@ SharedBitmap share(Bitmap bitmap) {
     return std::make_shared<Bitmap>(std::move(bitmap));
 }
 
-Bitmap resample(Bitmap source, PixelSize size, Size used) {
+Bitmap resample(const Bitmap& source, PixelSize size, Size used) {
     if (source.size == size) return source;
+    if (source.pixels.empty()) return Bitmap(size);
+    return resample(
+        source.size, [&](int first, int) { return source.row(first); }, size, used);
+}
+
+Bitmap resample(PixelSize sourceSize, const RowWindow& rows, PixelSize size, Size used) {
     Bitmap result(size);
-    if (source.pixels.empty()) return result;
-    const Filter across(source.size.width, size.width, used.width);
-    const Filter down(source.size.height, size.height, used.height);
-    std::vector<float> line(static_cast<std::size_t>(source.size.width) * kChannels);
+    if (sourceSize.width == 0 || sourceSize.height == 0) return result;
+    const Filter across(sourceSize.width, size.width, used.width);
+    const Filter down(sourceSize.height, size.height, used.height);
+    std::vector<float> line(static_cast<std::size_t>(sourceSize.width) * kChannels);
     for (int y = 0; y < size.height; ++y) {
         std::ranges::fill(line, 0.0F);
+        const Pixel* window = rows(down.first(y), down.taps());
         for (int tap = 0; tap < down.taps(); ++tap) {
-            addWeighted(line.data(), source.row(down.first(y) + tap), source.size.width, down.weights(y)[tap]);
+            addWeighted(line.data(), window + static_cast<std::ptrdiff_t>(tap) * sourceSize.width, sourceSize.width,
+                        down.weights(y)[tap]);
         }
         Pixel* out = result.row(y);
         for (int x = 0; x < size.width; ++x) {

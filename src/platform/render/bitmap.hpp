@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,7 +54,14 @@ SharedBitmap share(Bitmap bitmap);
 
 /// Scales to `used`, in a bitmap of `size`, with a Catmull-Rom filter. Edges repeat, so a tile's rim stays as opaque as
 /// it was drawn.
-Bitmap resample(Bitmap source, PixelSize size, Size used);
+Bitmap resample(const Bitmap& source, PixelSize size, Size used);
+
+/// Gives `count` rows of a source from row `first` on, one after the other in memory. `first` never falls from one
+/// call to the next, so a source that is unpacked in bands needs only the few bands that the filter spans at once.
+using RowWindow = std::function<const Pixel*(int first, int count)>;
+
+/// The same for a source of `sourceSize` that is never whole in memory.
+Bitmap resample(PixelSize sourceSize, const RowWindow& rows, PixelSize size, Size used);
 
 void desaturate(Bitmap& bitmap, double amount);
 

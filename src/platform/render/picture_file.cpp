@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kLongestSide = 16384;
 
+/// Rows packed together: enough for the packing to find its matches, few enough that scaling holds little at once.
+constexpr int kBandRows = 32;
+
 /// Hands out the rows of a PNG file. The library reports faults by a long jump, so the functions that call it hold
 /// nothing that has a destructor.
 class PngReader {
@@ -93,20 +96,63 @@ Result<PackedFrames> PackedFrames::read(const std::string& file, int columns, in
 }
 
 void PackedFrames::add(const Bitmap& frame) {
-    const auto length = static_cast<int>(frame.bytes());
-    const int room = LZ4_compressBound(length);
-    const auto buffer = std::make_unique_for_overwrite<char[]>(room);
-    const int used = LZ4_compress_default(reinterpret_cast<const char*>(frame.row(0)), buffer.get(), length, room);
-    frames_.emplace_back(buffer.get(), used);
-    bytes_ += used;
+    Bands& bands = frames_.emplace_back();
+    for (int first = 0; first < frame.size.height; first += kBandRows) {
+        const auto length = static_cast<int>(frame.bytes() / frame.size.height * rowsOf(first / kBandRows));
+        const int room = LZ4_compressBound(length);
+        const auto buffer = std::make_unique_for_overwrite<char[]>(room);
+        const int used =
+            LZ4_compress_default(reinterpret_cast<const char*>(frame.row(first)), buffer.get(), length, room);
+        bands.emplace_back(buffer.get(), used);
+        bytes_ += used;
+    }
+}
+
+int PackedFrames::rowsOf(int band) const {
+    return std::min(kBandRows, frameSize_.height - band * kBandRows);
+}
+
+void PackedFrames::unpackBand(const std::string& band, int rows, Pixel* to) const {
+    LZ4_decompress_safe(band.data(), reinterpret_cast<char*>(to), static_cast<int>(band.size()),
+                        static_cast<int>(sizeof(Pixel)) * frameSize_.width * rows);
 }
 
 Bitmap PackedFrames::unpack(int index) const {
     Bitmap frame(frameSize_);
-    const std::string& packed = frames_.at(index);
-    LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(frame.row(0)), static_cast<int>(packed.size()),
-                        static_cast<int>(frame.bytes()));
+    const Bands& bands = frames_.at(index);
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const int first = static_cast<int>(band) * kBandRows;
+        unpackBand(bands[band], rowsOf(static_cast<int>(band)), frame.row(first));
+    }
     return frame;
+}
+
+Bitmap PackedFrames::unpackScaled(int index, PixelSize size, Size used) const {
+    if (size == frameSize_) return unpack(index);
+    const Bands& bands = frames_.at(index);
+    const auto width = static_cast<std::size_t>(frameSize_.width);
+    // The rows from `start` on that the filter still needs, and then those of the bands unpacked after them.
+    std::vector<Pixel> held;
+    int start = 0;
+    int next = 0;
+    const auto window = [&](int first, int count) {
+        // Never more than the span of the filter and one band, so the room is taken once.
+        if (held.capacity() == 0) held.reserve(width * (count + kBandRows));
+        const int end = start + static_cast<int>(held.size() / width);
+        if (first + count > end) {
+            const auto passed = static_cast<std::size_t>(std::min(first, end) - start) * width;
+            held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(passed));
+            start = std::min(first, end);
+            while (start + static_cast<int>(held.size() / width) < first + count) {
+                const int rows = rowsOf(next);
+                held.resize(held.size() + width * rows);
+                unpackBand(bands.at(next), rows, held.data() + held.size() - width * rows);
+                ++next;
+            }
+        }
+        return held.data() + static_cast<std::size_t>(first - start) * width;
+    };
+    return resample(frameSize_, window, size, used);
 }
 
 Result<PixelSize> readPngSize(const std::string& file) {

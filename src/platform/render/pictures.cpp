@@ -137,7 +137,7 @@ bool Pictures::ready(const Order& order) {
     if (jobs_.size() == kJobs && isDone(jobs_.front().result)) jobs_.erase(jobs_.begin());
     if (jobs_.size() < kJobs) {
         jobs_.push_back({order, std::async(std::launch::async, [order, frames = variant.frames] {
-                             return resample(frames.get()->unpack(order.frame - 1), order.size, order.used);
+                             return frames.get()->unpackScaled(order.frame - 1, order.size, order.used);
                          })});
     }
     return false;
@@ -151,7 +151,7 @@ Bitmap Pictures::paint(const Order& order) {
         return bitmap;
     }
     const Result<PackedFrames>& frames = variantFor(*order.picture, order.size).frames.get();
-    if (frames) return resample(frames->unpack(order.frame - 1), order.size, order.used);
+    if (frames) return frames->unpackScaled(order.frame - 1, order.size, order.used);
     problems_.report("Damaged picture: " + frames.error());
     return Bitmap(order.size);
 }
