@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/stage.hpp"
-#include "platform/widgets/theme.hpp"
+#include "platform/theme.hpp"
 
 namespace tarkon::platform {
 namespace {
@@ -38,7 +38,7 @@ Text addParagraph(const Group& box, const std::string& text, double top, double 
 void addButton(const Group& box, const std::string& label, Point at, Size size, Action action) {
     const Group button = box.newGroup({.at = at});
     button.newRect(
-        {.size = size, .cornerRadius = 2, .fill = theme::kWell, .stroke = {theme::kEdgeWidth, theme::kAccent}});
+        {.size = size, .cornerRadius = 2, .fill = theme::kWell, .stroke = {theme::kEdgeWidth, theme::kBrass}});
     button.newText({.text = label,
                     .width = size.width - kGap,
                     .fontSize = 9,
@@ -60,7 +60,7 @@ void Stage::showAlert(AlertOptions options) {
     };
 
     const Group box = alert.newGroup();
-    const Text title = addParagraph(box, options.title, kPadding, 12, theme::kAccent);
+    const Text title = addParagraph(box, options.title, kPadding, 12, theme::kBrass);
     const Text message = addParagraph(box, options.message, title.bounds().bottom + kGap, 9, theme::kText);
     const auto count = static_cast<int>(options.buttons.size());
     const double pitch = std::min(kButtonSize.width + kGap, (kAlertWidth - 2 * kPadding + kGap) / count);
