@@ -63,8 +63,6 @@ public:
     void setSize(Size size) const;
     void setWidth(double width) const;
     void setHeight(double height) const;
-    /// Groups, lines and polygons have no anchor: their position is the origin of what they hold.
-    void setAnchor(Point anchor) const;
 
     [[nodiscard]] double xScale() const;
     [[nodiscard]] double yScale() const;

@@ -65,8 +65,6 @@ public:
 
     /// A modal box above everything. Enter chooses its last button and escape its first.
     void showAlert(AlertOptions options);
-    /// A turning wheel above everything, which blocks input.
-    void setActivityIndicator(bool shown);
     /// Takes the keyboard from the text field that has it.
     void closeKeyboard();
 
@@ -120,7 +118,6 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     Group top_;
     Group system_;
-    Group activityIndicator_;
     bool quitting_ = false;
 };
 

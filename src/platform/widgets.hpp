@@ -43,27 +43,6 @@ public:
 
 ScrollView newScrollView(const Group& parent, const ScrollViewOptions& options);
 
-enum class SwitchStyle { onOff, checkbox };
-
-struct SwitchOptions {
-    bool on = false;
-    Point at;
-    Size size{28, 14};
-    SwitchStyle style = SwitchStyle::onOff;
-    std::function<void(bool on)> onChange;  ///< Runs when the player has turned it.
-    std::string name;
-};
-
-class Switch : public Object {
-public:
-    using Object::Object;
-
-    [[nodiscard]] bool isOn() const;
-    void setOn(bool on) const;
-};
-
-Switch newSwitch(const Group& parent, const SwitchOptions& options);
-
 /// `number` takes only digits, `email` no blanks, and `password` shows dots.
 enum class InputType { text, number, email, password };
 

@@ -74,18 +74,11 @@ void describe(json::Node& node, ScenarioProgress& progress) {
 }
 
 void describe(json::Node& node, NodeReward& reward) {
-    describeAmount(node, "coins", reward.coins);
-    describeAmount(node, "exp", reward.exp);
-    describeAmount(node, "science", reward.science);
-    describeAmount(node, "premium", reward.premium);
-    describeAmount(node, "medals", reward.medals);
-    describeAmount(node, "prestige", reward.prestige);
-    describeAmount(node, "eventCoins", reward.eventCoins);
-    describeAmount(node, "polandCoins", reward.polandCoins);
-    describeAmount(node, "norwayCoins", reward.norwayCoins);
-    describeAmount(node, "franceCoins", reward.franceCoins);
-    describeAmount(node, "englandCoins", reward.englandCoins);
-    describeAmount(node, "freeTrain", reward.freeTrain);
+    // In the order of the files: the coins of the campaign itself follow the currencies that buy things.
+    for (const PlayerCurrency currency : kRewardCurrencies) {
+        describeAmount(node, wordOf(currency), reward[currency]);
+        if (currency == kLastPriceCurrency) describeAmount(node, "eventCoins", reward.eventCoins);
+    }
     node.field("resetCommercialNode", reward.resetCommercialNode);
     node.sparse("campaign", reward.campaign);
     node.sparse("campaignText", reward.campaignText);

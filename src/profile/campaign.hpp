@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <map>
 #include <optional>
@@ -33,20 +34,16 @@ constexpr auto wordsOf(RewardPosition) {
     return words("left", "top", "bottom", "middle", "none");
 }
 
-/// What a map pays for six stars, or what an offer grants. An amount of 0 is absent.
-struct NodeReward {
-    int coins = 0;
-    int exp = 0;
-    int science = 0;
-    int premium = 0;
-    int medals = 0;
-    int prestige = 0;
+/// The currencies in which a map or an offer pays, besides the coins of its own campaign.
+inline constexpr std::array kRewardCurrencies = {
+    PlayerCurrency::coins,       PlayerCurrency::exp,          PlayerCurrency::science,     PlayerCurrency::premium,
+    PlayerCurrency::medals,      PlayerCurrency::prestige,     PlayerCurrency::polandCoins, PlayerCurrency::norwayCoins,
+    PlayerCurrency::franceCoins, PlayerCurrency::englandCoins, PlayerCurrency::freeTrain};
+
+/// What a map pays for six stars, or what an offer grants, in `kRewardCurrencies` and `eventCoins`. An amount of 0 is
+/// absent.
+struct NodeReward : Wallet {
     int eventCoins = 0;  ///< in the currency of the node's own campaign
-    int polandCoins = 0;
-    int norwayCoins = 0;
-    int franceCoins = 0;
-    int englandCoins = 0;
-    int freeTrain = 0;
 
     /// The id of a video offer of the same campaign whose count starts again.
     std::optional<int> resetCommercialNode;

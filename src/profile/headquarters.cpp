@@ -42,7 +42,7 @@ std::vector<GeneralId> generalsOnOffer(const PlayerData& player, const GeneralSp
 
 Result<> checkHire(const PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId) {
     if (!contains(generalsOnOffer(player, npcGeneral), catalogueId)) return failure("The general is not on offer");
-    if (!player.basic.canAfford({.coins = calculateGeneralCost(npcGeneral.at(catalogueId))})) {
+    if (!player.basic.canAfford(hirePrice(npcGeneral.at(catalogueId)))) {
         return failure("{}", kNotEnoughFunds);
     }
     return {};
@@ -61,10 +61,12 @@ Result<> checkImprovement(const PlayerData& player, int generalId, GeneralImprov
 
 Result<> hireGeneral(PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId) {
     if (auto open = checkHire(player, npcGeneral, catalogueId); !open) return open;
-    const GeneralRecord& general = npcGeneral.at(catalogueId);
-    return player.basic.pay({.coins = calculateGeneralCost(general)}).map([&] {
-        player.userGeneral.push_back(general);
-    });
+    return takeOnGeneral(player, npcGeneral.at(catalogueId));
+}
+
+Result<> takeOnGeneral(PlayerData& player, const GeneralRecord& general) {
+    player.userGeneral.push_back(general);
+    return player.basic.pay(hirePrice(general));
 }
 
 Result<> promoteGeneral(PlayerData& player, int generalId) {

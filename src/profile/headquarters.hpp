@@ -22,6 +22,9 @@ Result<> checkHire(const PlayerData& player, const GeneralSpecs& npcGeneral, Gen
 Result<> checkImprovement(const PlayerData& player, int generalId, GeneralImprovement improvement);
 
 Result<> hireGeneral(PlayerData& player, const GeneralSpecs& npcGeneral, GeneralId catalogueId);
+/// The hire itself, which the device repeats with the general that the server hired: he joins the player's generals
+/// and his price is taken. It fails when the coins fall short and then takes none, but the general joins all the same.
+Result<> takeOnGeneral(PlayerData& player, const GeneralRecord& general);
 
 // `generalId` is a place among the player's generals.
 Result<> promoteGeneral(PlayerData& player, int generalId);

@@ -7,25 +7,11 @@
 namespace tarkon {
 namespace {
 
-constexpr std::array<std::pair<int NodeReward::*, PlayerCurrency>, 11> kRewardCurrencies = {{
-    {&NodeReward::coins, PlayerCurrency::coins},
-    {&NodeReward::exp, PlayerCurrency::exp},
-    {&NodeReward::science, PlayerCurrency::science},
-    {&NodeReward::premium, PlayerCurrency::premium},
-    {&NodeReward::medals, PlayerCurrency::medals},
-    {&NodeReward::prestige, PlayerCurrency::prestige},
-    {&NodeReward::polandCoins, PlayerCurrency::polandCoins},
-    {&NodeReward::norwayCoins, PlayerCurrency::norwayCoins},
-    {&NodeReward::franceCoins, PlayerCurrency::franceCoins},
-    {&NodeReward::englandCoins, PlayerCurrency::englandCoins},
-    {&NodeReward::freeTrain, PlayerCurrency::freeTrain},
-}};
-
 /// An offer pays its amounts in full, like a first result of six stars.
 void grantAmounts(PlayerBasic& basic, const GameEventConfig& config, const NodeReward& reward, int stars = kMaxStars,
                   int oldStars = 0) {
-    for (const auto& [amount, currency] : kRewardCurrencies) {
-        basic.earn(currency, pointsGained(stars, oldStars, reward.*amount));
+    for (const PlayerCurrency currency : kRewardCurrencies) {
+        basic.earn(currency, pointsGained(stars, oldStars, reward[currency]));
     }
     if (config.eventCoins) basic.earn(*config.eventCoins, pointsGained(stars, oldStars, reward.eventCoins));
 }
@@ -69,7 +55,7 @@ NodeTerms termsOf(const GameEventNode& node) {
 
 bool canAfford(const PlayerData& player, const GameEventConfig& config, const NodeTerms& terms) {
     return player.basic.premium >= terms.premium && player.versusScore >= terms.versusPoints &&
-           (!config.eventCoins || player.basic.balance(*config.eventCoins) >= terms.eventCoins);
+           (!config.eventCoins || player.basic[*config.eventCoins] >= terms.eventCoins);
 }
 
 bool isRetakeable(const GameEventNode& node) {
@@ -95,7 +81,7 @@ Result<GameEventHighlight> takeOffer(PlayerData& player, const GeneralSpecs& npc
     const NodeTerms terms = termsOf(*node);
     if (!canAfford(player, config, terms)) return failure("{}", kNotEnoughFunds);
     player.basic.premium -= terms.premium;
-    if (config.eventCoins) player.basic.balance(*config.eventCoins) -= terms.eventCoins;
+    if (config.eventCoins) player.basic[*config.eventCoins] -= terms.eventCoins;
 
     countTaken(data.eventDone, *node);
     for (const auto& reward : {node->reward, node->extraReward}) {

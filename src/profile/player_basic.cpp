@@ -15,22 +15,6 @@ constexpr std::size_t kLongestMapKey = 64;
 constexpr std::size_t kMostPreviews = 2000;
 constexpr std::string_view kResearchPrefix = "unit_";
 
-/// In the order of `PlayerCurrency`.
-constexpr std::array kBalances = {
-    &PlayerBasic::coins,       &PlayerBasic::exp,         &PlayerBasic::science,      &PlayerBasic::premium,
-    &PlayerBasic::medals,      &PlayerBasic::prestige,    &PlayerBasic::freeTrain,    &PlayerBasic::tutorialCoins,
-    &PlayerBasic::polandCoins, &PlayerBasic::norwayCoins, &PlayerBasic::franceCoins,  &PlayerBasic::englandCoins,
-    &PlayerBasic::africaCoins, &PlayerBasic::balkanCoins, &PlayerBasic::conquerCoins, &PlayerBasic::versusCoins};
-static_assert(kBalances.size() == allOf<PlayerCurrency>().size());
-
-constexpr std::array<std::pair<PlayerCurrency, int Price::*>, 6> kPriceParts = {
-    {{PlayerCurrency::coins, &Price::coins},
-     {PlayerCurrency::exp, &Price::exp},
-     {PlayerCurrency::science, &Price::science},
-     {PlayerCurrency::premium, &Price::premium},
-     {PlayerCurrency::medals, &Price::medals},
-     {PlayerCurrency::prestige, &Price::prestige}}};
-
 void describeStep(json::Node& node, std::string_view name, int& step, int highest) {
     node.field(name, step);
     if (node.reading()) step = std::clamp(step, 0, highest);
@@ -121,42 +105,37 @@ void describeSettings(json::Node& node, PlayerSettings& settings) {
 
 }  // namespace
 
-int PlayerBasic::balance(PlayerCurrency currency) const {
-    return this->*kBalances[static_cast<std::size_t>(currency)];
-}
-
-int& PlayerBasic::balance(PlayerCurrency currency) {
-    return this->*kBalances[static_cast<std::size_t>(currency)];
-}
-
 int PlayerBasic::researchLevel(int artId) const {
     const auto found = research.find(artId);
     return found == research.end() ? 0 : found->second;
 }
 
 bool PlayerBasic::canAfford(const Price& price) const {
-    return std::ranges::all_of(kPriceParts,
-                               [&](const auto& part) { return price.*part.second <= balance(part.first); });
+    return std::ranges::all_of(allOf<PlayerCurrency>(), [&](PlayerCurrency currency) {
+        return currency > kLastPriceCurrency || price[currency] <= (*this)[currency];
+    });
 }
 
 Result<> PlayerBasic::pay(const Price& price) {
     if (!canAfford(price)) return failure("{}", kNotEnoughFunds);
-    for (const auto& [currency, part] : kPriceParts) balance(currency) -= price.*part;
+    for (const PlayerCurrency currency : allOf<PlayerCurrency>()) {
+        if (currency <= kLastPriceCurrency) (*this)[currency] -= price[currency];
+    }
     return {};
 }
 
 void PlayerBasic::earn(PlayerCurrency currency, int amount) {
-    const std::int64_t sum = std::int64_t{balance(currency)} + amount;
-    balance(currency) = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kLargestBalance));
+    const std::int64_t sum = std::int64_t{(*this)[currency]} + amount;
+    (*this)[currency] = static_cast<int>(std::clamp<std::int64_t>(sum, 0, kLargestBalance));
 }
 
 void describe(json::Node& node, PlayerBasic& basic) {
     describeSettings(node, basic);
     for (const PlayerCurrency currency : allOf<PlayerCurrency>()) {
         if (currency <= PlayerCurrency::premium) {
-            node.field(wordOf(currency), basic.balance(currency));
+            node.field(wordOf(currency), basic[currency]);
         } else {
-            node.sparse(wordOf(currency), basic.balance(currency));
+            node.sparse(wordOf(currency), basic[currency]);
         }
     }
     node.member("research", [&](json::Node& at) { describeResearch(at, basic.research); });

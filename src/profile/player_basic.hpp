@@ -16,31 +16,6 @@
 
 namespace tarkon {
 
-/// Every balance of a profile, under its key in the basic record. Those ending in "Coins" belong to one campaign each.
-enum class PlayerCurrency {
-    coins,
-    exp,
-    science,
-    premium,
-    medals,
-    prestige,
-    freeTrain,
-    tutorialCoins,
-    polandCoins,
-    norwayCoins,
-    franceCoins,
-    englandCoins,
-    africaCoins,
-    balkanCoins,
-    conquerCoins,
-    versusCoins
-};
-constexpr auto wordsOf(PlayerCurrency) {
-    return words("coins", "exp", "science", "premium", "medals", "prestige", "freeTrain", "tutorialCoins",
-                 "polandCoins", "norwayCoins", "franceCoins", "englandCoins", "africaCoins", "balkanCoins",
-                 "conquerCoins", "versusCoins");
-}
-
 /// Whether `activeMap` names a scenario's start state or a save slot.
 enum class LoadState { data, save };
 constexpr auto wordsOf(LoadState) {
@@ -80,25 +55,8 @@ struct PlayerSettings {
     bool operator==(const PlayerSettings&) const = default;
 };
 
-/// The profile's basic record: the settings, and what only the server's rules may change.
-struct PlayerBasic : PlayerSettings {
-    int coins = 0;
-    int exp = 0;
-    int science = 0;
-    int premium = 0;
-    int medals = 0;
-    int prestige = 0;
-    int freeTrain = 0;
-    int tutorialCoins = 0;
-    int polandCoins = 0;
-    int norwayCoins = 0;
-    int franceCoins = 0;
-    int englandCoins = 0;
-    int africaCoins = 0;
-    int balkanCoins = 0;
-    int conquerCoins = 0;
-    int versusCoins = 0;
-
+/// The profile's basic record: the settings, the balances, and what only the server's rules may change.
+struct PlayerBasic : PlayerSettings, Wallet {
     /// Research level, 1 to 11, by unit type id. A type without an entry is not researched.
     std::map<int, int> research;
 
@@ -125,9 +83,6 @@ struct PlayerBasic : PlayerSettings {
     std::vector<int> airfield;
     std::vector<int> harbor;
     std::vector<int> building;
-
-    [[nodiscard]] int balance(PlayerCurrency currency) const;
-    [[nodiscard]] int& balance(PlayerCurrency currency);
 
     /// 0 for a type that is not researched.
     [[nodiscard]] int researchLevel(int artId) const;

@@ -182,7 +182,7 @@ void Router::createUser(const api::CreateUser& request, const std::string& peer,
     if (!place) return respond(responseTo(refuse(status::kTooManyRequests, "Too many new accounts; try again later")));
     const store::Account account{.userId = cipher::uuid(), .username = request.username, .salt = newSalt()};
     withHash(request.password, account.salt, respond, [this, account, place, respond](const std::string& hash) {
-        const auto create = [this, account, place, hash](store::Database& db) -> Reply<api::SessionAnswer> {
+        const auto create = [account, place, hash](store::Database& db) -> Reply<api::SessionAnswer> {
             if (!store::addAccount(db, account, std::time(nullptr))) {
                 place->giveBack();
                 return refuse(status::kUserExists, "The user exists already");

@@ -404,8 +404,6 @@ TEST_F(Drawing, ShowsOneOfEverything) {
     stage.resize({1620, 1080});
     driver.screenshot("platform_sampler");
     EXPECT_THAT(driver.layoutFaults(), IsEmpty());
-    stage.setActivityIndicator(true);
-    driver.screenshot("platform_activity");
     stage.showAlert(
         {.title = "Alert!", .message = "Application or URL can't be reached.", .buttons = {"Cancel", "OK"}});
     driver.screenshot("platform_alert");

@@ -119,17 +119,6 @@ TEST_F(Input, AScrollViewTakesOverDragsAndFollowsTheWheel) {
     EXPECT_EQ(view.offset(), offset);
 }
 
-TEST_F(Input, ASwitchTurnsAndItsHandlerMayRemoveIt) {
-    Switch sound;
-    sound = newSwitch(layer, {.at = kSpot, .onChange = [&](bool on) {
-                                  if (!on) sound.remove();
-                              }});
-    driver.tap(sound);
-    EXPECT_TRUE(sound.isOn());
-    driver.tap(sound);
-    EXPECT_FALSE(sound);
-}
-
 TEST_F(Input, ATextFieldEditsByCharacterAndHasTheKeyboardToItself) {
     layer.onKey([&](const KeyEvent& event) {
         if (event.phase == KeyPhase::down) events.push_back(event.key);
@@ -156,7 +145,7 @@ TEST_F(Input, ATextFieldEditsByCharacterAndHasTheKeyboardToItself) {
     EXPECT_EQ(code.text(), "123");
 }
 
-TEST_F(Input, AlertsAndTheActivityIndicatorBlockAllBelow) {
+TEST_F(Input, AnAlertBlocksAllBelowUntilItCloses) {
     square(layer).onPress(note("below"));
     layer.onKey([&](const KeyEvent& event) { EXPECT_EQ(event.phase, KeyPhase::up); });
     const AlertOptions alert{.title = "Error", .buttons = {"No", "Yes"}, .onClose = [&](int button) {
@@ -168,11 +157,6 @@ TEST_F(Input, AlertsAndTheActivityIndicatorBlockAllBelow) {
     stage.showAlert(alert);
     driver.press("escape");
     EXPECT_THAT(takeEvents(), ElementsAre("2", "1"));
-
-    stage.setActivityIndicator(true);
-    stage.setActivityIndicator(true);
-    EXPECT_THAT(eventsOfTap(), IsEmpty());
-    stage.setActivityIndicator(false);
     EXPECT_THAT(eventsOfTap(), ElementsAre("below"));
 }
 

@@ -23,9 +23,6 @@ void StageTest::drawSampler() const {
     layer.newText(
         {.text = "VICTORY", .at = {70, 105}, .font = "warisover.ttf", .fontSize = 28, .stroke = {1, {0.7, 0, 0}}});
     layer.newText({.text = "Embossed", .at = {160, 105}, .fontSize = 13, .color = {1, 0.9, 0.7}, .emboss = Emboss{}});
-    newSwitch(layer, {.on = true, .at = {40, 145}});
-    newSwitch(layer, {.at = {75, 145}});
-    newSwitch(layer, {.on = true, .at = {105, 145}, .style = SwitchStyle::checkbox});
     newTextField(layer, {.placeholder = "E-mail", .at = {162, 145}, .size = {80, 18}});
 
     layer.newImage({.file = "sheet.png", .at = {250, 40}, .size = Size{40, 40}, .mask = Mask{"disc.png"}});

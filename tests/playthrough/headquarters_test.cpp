@@ -163,7 +163,7 @@ TEST(Headquarters, AnUnaffordableButtonDoesNothingAndARefusalChangesNothingButIs
     // The device believes in balances that the server does not know of.
     game.editProfile([](PlayerData& player) { player.userGeneral.at(0).level = 5; });
     for (const PlayerCurrency currency : {PlayerCurrency::coins, PlayerCurrency::exp, PlayerCurrency::medals}) {
-        game.playerData().basic.balance(currency) = 50'000;
+        game.playerData().basic[currency] = 50'000;
     }
     const std::pair<ScreenName<>, const char*> purchases[] = {
         {viewGeneral, "hire"},         {viewHeadquarter, "promote"}, {viewHeadquarter, "train"},

@@ -237,7 +237,7 @@ TEST_F(MapViews, ShowTheNightBeyondTheMapsRimNotBlack) {
         for (int along = static_cast<int>(2 * perUnit); along < length - static_cast<int>(2 * perUnit); ++along) {
             const int x = row ? along : static_cast<int>(at * perUnit);
             const int y = row ? static_cast<int>(at * perUnit) : along;
-            const std::uint32_t pixel = shot.pixels[static_cast<std::size_t>(y * shot.size.width + x)];
+            const std::uint32_t pixel = shot.pixels[static_cast<std::size_t>(y) * shot.size.width + x];
             if ((pixel >> 16 & 255) < 8 && (pixel >> 8 & 255) < 8 && (pixel & 255) < 8) ++black;
         }
         return black;

@@ -126,7 +126,7 @@ TEST_F(Calls, AnOffersHighlightTravelsToTheNodeMapOnlyIfThereIsSomethingToCelebr
     const auto celebrated = ask<GameEventData>(&SkyHelper::getGameEventData, Options{"poland", 7, highlight});
     EXPECT_EQ(celebrated.eventTable.nodeDone, 7);
     EXPECT_EQ(celebrated.highlight.value().reward.value().coins, 50);
-    const GameEventHighlight plain{.reward = NodeReward{.coins = 50}};
+    const GameEventHighlight plain{.reward = NodeReward{{.coins = 50}}};
     EXPECT_FALSE(ask<GameEventData>(&SkyHelper::getGameEventData, Options{"poland", 7, plain}).highlight);
     expectInStep();
 }

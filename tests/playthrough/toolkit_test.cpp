@@ -87,7 +87,7 @@ TEST_F(Toolkit, EveryCurrencyHasABarThatShowsItsBalanceWhenRefreshed) {
     for (const PlayerCurrency currency : allOf<PlayerCurrency>()) {
         if (currency == PlayerCurrency::freeTrain) continue;
         const UI::PremiumBars bars = UI::showPremiumBars(app, view, {currency});
-        app.playerData.basic.balance(currency) = 12'345;
+        app.playerData.basic[currency] = 12'345;
         app.playerData.versusScore = 54'321;
         bars.refresh();
         EXPECT_TRUE(game.sees(currency == PlayerCurrency::versusCoins ? "54.321" : "12.345")) << wordOf(currency);

@@ -3,6 +3,7 @@
 #include "profile/api/account.hpp"
 #include "profile/api/campaigns.hpp"
 #include "profile/api/matches.hpp"
+#include "profile/campaign.hpp"
 
 namespace tarkon::api {
 namespace {
@@ -46,6 +47,24 @@ TEST(Protocol, AReplyThatMakesNoSenseIsAnErrorAndNeverAnEmptySuccess) {
         ASSERT_FALSE(reply) << body;
         EXPECT_EQ(reply.error().status, status::kUnreadable) << body;
     }
+}
+
+/// Every currency that a record holds is written back under its key, and none that it does not hold.
+TEST(Protocol, TheBalancesPricesAndGrantsKeepTheirForm) {
+    const std::string reward = R"({"coins":1,"englandCoins":11,"eventCoins":7,"exp":2,"franceCoins":10,"freeTrain":12,)"
+                               R"("medals":5,"norwayCoins":9,"polandCoins":8,"premium":4,"prestige":6,"science":3})";
+    EXPECT_EQ(json::dump(json::parse<NodeReward>(reward).value()), reward);
+    EXPECT_EQ(json::dump(json::parse<NodeReward>(R"({"africaCoins": 5, "premium": 2})").value()), R"({"premium":2})");
+
+    PlayerBasic basic;
+    int amount = 0;
+    for (const PlayerCurrency currency : allOf<PlayerCurrency>()) basic[currency] = ++amount;
+    const std::string written = json::dump(basic);
+    amount = 0;
+    for (const PlayerCurrency currency : allOf<PlayerCurrency>()) {
+        EXPECT_THAT(written, testing::HasSubstr(fmt::format(R"("{}":{},)", wordOf(currency), ++amount)));
+    }
+    EXPECT_EQ(json::parse<PlayerBasic>(written).value(), basic);
 }
 
 /// A login that holds the general among the player's, a login that holds him in the catalogue, and a reward.

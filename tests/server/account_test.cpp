@@ -155,7 +155,7 @@ TEST_F(Accounts, OfABasicRecordOnlyTheDevicesOwnPartIsTaken) {
 
     PlayerBasic forged = expected;
     forged.year = 1940.05;
-    for (const PlayerCurrency currency : allOf<PlayerCurrency>()) forged.balance(currency) = 5000;
+    for (const PlayerCurrency currency : allOf<PlayerCurrency>()) forged[currency] = 5000;
     forged.research[16] = 11;
     forged.debug = true;
     forged.advertisement = false;

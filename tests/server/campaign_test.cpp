@@ -181,7 +181,7 @@ TEST_F(Campaigns, AHighscoreIsReplacedOnlyByOneAsGoodInScoreAndStars) {
 /// checked against its own record and the map's own rule of scoring.
 TEST_F(Campaigns, AHighscoreThatCannotHaveBeenPlayedIsRefused) {
     ASSERT_TRUE(win(1, 3));
-    const auto report = [this](InsertHighscore score) { return player.call(score); };
+    const auto report = [this](const InsertHighscore& score) { return player.call(score); };
     const InsertHighscore genuine{.scenario = "poland", .map = "polen_1", .nation = 2, .score = 3000, .stars = 3};
     ASSERT_TRUE(report(genuine));
 

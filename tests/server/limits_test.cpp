@@ -18,7 +18,6 @@ namespace {
 
 using namespace api;
 using namespace std::chrono_literals;
-using testing::HasSubstr;
 using testing::StartsWith;
 using Accounts = ServerTest;
 
@@ -126,7 +125,7 @@ TEST_F(Growth, ABurstOfSignUpsMakesNoMoreAccountsThanTheLimit) {
 
 TEST_F(Growth, TheCoinLogTakesShortLinesSoManyAnHourAndKeepsTheNewest) {
     TestClient other = newPlayer();
-    const auto line = [](TestClient& client, std::string art) {
+    const auto line = [](TestClient& client, const std::string& art) {
         return statusOf(client.call(InsertTransaction{.art = art}));
     };
     EXPECT_EQ(line(player, std::string(21, 'x')), status::kBadRequest);

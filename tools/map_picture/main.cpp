@@ -269,9 +269,9 @@ std::set<std::string> knownPlacesIn(std::string_view text, const std::set<std::s
     }
     std::set<std::string> named;
     for (const auto& [from, to, place] : matches) {
-        const bool inLonger = std::ranges::any_of(matches, [&](const auto& other) {
+        const bool inLonger = std::ranges::any_of(matches, [start = from, end = to](const auto& other) {
             const auto& [otherFrom, otherTo, otherPlace] = other;
-            return otherTo - otherFrom > to - from && otherFrom <= from && otherTo >= to;
+            return otherTo - otherFrom > end - start && otherFrom <= start && otherTo >= end;
         });
         if (!inLonger) named.insert(*place);
     }
@@ -452,7 +452,8 @@ Result<bool> checkLabels(const Request& request) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A fault that throws ends the tool with its message, which is all that a tool run by hand can do with it.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     const auto request = readRequest({argv + 1, argv + argc});
     if (!request) {
         fmt::print(stderr, "{}\n", kUsage);

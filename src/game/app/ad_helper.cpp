@@ -36,7 +36,7 @@ void AdHelper::startVelmoInit(platform::Action rewardCallback) {
 void AdHelper::checkAdvertisment(OfferButton button) {
     poll_.cancel();
     const auto look = [this, activate = std::move(button.activate)] {
-        if (!ready_) return;
+        if (!rewardVideoReady_) return;
         poll_.cancel();
         activate();
     };
@@ -59,14 +59,14 @@ void AdHelper::adListener(const AdEvent& event) {
         case AdPhase::init: return loadVideo(0);
         case AdPhase::loaded:
             if (!isVideo || !network_->isLoaded(kRewardedVideo)) return;
-            ready_ = true;
+            rewardVideoReady_ = true;
             retryDelay_ = 0;
             if (button_.object) button_.activate();
             return;
-        case AdPhase::closed: ready_ = false; return loadVideo(0);
+        case AdPhase::closed: rewardVideoReady_ = false; return loadVideo(0);
         case AdPhase::failed:
             if (!isVideo) return;
-            ready_ = false;
+            rewardVideoReady_ = false;
             retryDelay_ = std::clamp(2 * retryDelay_, kFirstRetry, kSlowestRetry);
             return loadVideo(retryDelay_);
         case AdPhase::reward:

@@ -34,8 +34,6 @@ public:
     void checkAdvertisment(OfferButton button);
     void showRewardedVideo();
 
-    [[nodiscard]] bool rewardVideoReady() const { return ready_; }
-
 private:
     void adListener(const AdEvent& event);
     void loadVideo(Millis delay);
@@ -46,7 +44,7 @@ private:
     std::string platformName_;
     std::unique_ptr<AdNetwork> network_;
     bool debugging_;
-    bool ready_ = false;
+    bool rewardVideoReady_ = false;  ///< Whether a rewarded video is loaded: what the readiness poll waits for.
     Millis retryDelay_ = 0;
     platform::Action rewardCallback_;
     OfferButton button_;

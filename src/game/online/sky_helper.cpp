@@ -8,12 +8,15 @@
 #include "game/ui/tooltip.hpp"
 #include "game/ui/waiting.hpp"
 #include "profile/api/bounds.hpp"
+#include "profile/headquarters.hpp"
 #include "profile/research.hpp"
 
 namespace tarkon {
 namespace {
 
 using OnFailure = std::function<void(const api::Error&)>;
+
+constexpr std::string_view kBalancesDiffer = "The balances differ from the server's until the next login";
 
 Object coverWait(GameScene& scene, Spinner kind) {
     if (kind == Spinner::none) return {};
@@ -31,7 +34,7 @@ void reportFailure(App& app, std::string_view path, const api::Error& error, con
 
 /// The server has charged its own copy, so a balance here that falls short was out of date.
 void charge(PlayerBasic& basic, const Price& price) {
-    if (!basic.pay(price)) log::error("The balances differ from the server's until the next login");
+    if (!basic.pay(price)) log::error("{}", kBalancesDiffer);
 }
 
 /// Pays for a general's improvement and stores the result.
@@ -146,8 +149,7 @@ void SkyHelper::getHighscore(std::string scenario, Waiting<api::HighscoreAnswer>
 
 void SkyHelper::hireUserGeneral(GeneralId catalogueId, Waiting<GeneralRecord> waiting) {
     call(api::HireUserGeneral{.generalId = catalogueId}, std::move(waiting), [this](const GeneralRecord& hired) {
-        charge(app_.playerData.basic, {.coins = calculateGeneralCost(hired)});
-        app_.playerData.userGeneral.push_back(hired);
+        if (!takeOnGeneral(app_.playerData, hired)) log::error("{}", kBalancesDiffer);
     });
 }
 

@@ -271,14 +271,14 @@ private:
                                 {.text = loca("menu_headquarter_button_hire"),
                                  .at = buyButtonAt(1),
                                  .size = kBuyButton,
-                                 .price = {.coins = calculateGeneralCost(general)},
+                                 .price = hirePrice(general),
                                  .onTap = [this, catalogueId] { hireGeneral(catalogueId); },
                                  .name = "hire"});
     }
 
     void hireGeneral(GeneralId catalogueId) {
         if (!checkHire(app.playerData, app.playerData.npcGeneral, catalogueId)) return;
-        const int price = calculateGeneralCost(app.playerData.npcGeneral.at(catalogueId));
+        const int price = hirePrice(app.playerData.npcGeneral.at(catalogueId)).coins;
         const int oldCoins = app.playerData.basic.coins;
         const auto onAnswer = [this, oldCoins, price](const GeneralRecord& hired) {
             app.skyHelper.insertTransaction({.art = "Hire general: " + hired.name,

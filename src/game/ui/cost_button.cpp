@@ -33,7 +33,7 @@ std::vector<Cost> costsOf(const CostButtonOptions& options, const PlayerData& pl
         {premiumIcon("medals"), options.price.medals, basic.medals},
         {premiumIcon("prestige"), options.price.prestige, basic.prestige},
         {premiumIcon(event.eventName + "Event"), event.amount,
-         event.eventCoins ? basic.balance(*event.eventCoins) : event.amount},
+         event.eventCoins ? basic[*event.eventCoins] : event.amount},
     };
     std::erase_if(costs, [](const Cost& cost) { return cost.amount <= 0; });
     return costs;

@@ -42,7 +42,7 @@ PremiumTyp::PremiumTyp(PlayerCurrency currency) : PremiumTyp(barOf(currency), cu
 
 PremiumTyp::PremiumTyp(std::string eventPremiumBar, PlayerCurrency eventCoins) : image(std::move(eventPremiumBar)) {
     amount = [eventCoins, versus = image == kVersusBar](const PlayerData& player) {
-        return versus ? player.versusScore : player.basic.balance(eventCoins);
+        return versus ? player.versusScore : player.basic[eventCoins];
     };
 }
 

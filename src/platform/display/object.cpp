@@ -102,10 +102,6 @@ void Object::setHeight(double height) const {
     if (const auto own = node()) own->setHeight(height);
 }
 
-void Object::setAnchor(Point anchor) const {
-    setPlacement(*this, &Node::anchor, anchor);
-}
-
 double Object::xScale() const {
     return fieldOf(*this, &Node::xScale);
 }

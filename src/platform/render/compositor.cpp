@@ -301,6 +301,10 @@ void compositeBand(Compositor& compositor, const DrawList& blits, const Canvas& 
 /// A canvas whose bands go to whichever thread asks next, so that a helper that the system starts late costs nothing:
 /// the caller paints what no helper has taken.
 struct Job {
+    // Spelled out, since clang-tidy 14 cannot make an aggregate from parentheses.
+    Job(const DrawList* list, const Canvas& area, Pixel fill, int count)
+        : blits(list), canvas(area), background(fill), bands(count) {}
+
     const DrawList* blits;
     Canvas canvas;
     Pixel background;
@@ -329,7 +333,7 @@ public:
     explicit Helpers(int count) {
         try {
             for (int each = 0; each < count; ++each)
-                threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
+                threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
         } catch (const std::system_error&) {
             // Fewer helpers; with none, the caller paints alone.
         }

@@ -1,8 +1,8 @@
 #include "platform/display/input.hpp"
 #include "platform/display/painter.hpp"
 #include "platform/display/world.hpp"
+#include "platform/theme.hpp"
 #include "platform/widgets.hpp"
-#include "platform/widgets/theme.hpp"
 
 namespace tarkon::platform {
 namespace {
@@ -75,7 +75,7 @@ public:
         const double start = along(corner()) + (viewLength() - length) * std::clamp(offset() / range, 0.0, 1.0);
         const Rect bar = vertical() ? Rect{clip->right - kBarThickness, start, clip->right, start + length}
                                     : Rect{start, clip->bottom - kBarThickness, start + length, clip->bottom};
-        painter.fill(bar, theme::kAccent.withAlpha(0.6), view);
+        painter.fill(bar, theme::kBrass.withAlpha(0.6), view);
     }
 
     ScrollViewOptions options;

@@ -1,7 +1,7 @@
-#include <cmath>
+#include <algorithm>
 
 #include "platform/stage.hpp"
-#include "platform/widgets/theme.hpp"
+#include "platform/theme.hpp"
 
 namespace tarkon::platform {
 namespace {
@@ -11,9 +11,6 @@ constexpr double kPadding = 12;
 constexpr double kGap = 6;
 constexpr Size kButtonSize{80, 20};
 constexpr double kLongestMessage = 200;
-
-constexpr int kSpokes = 12;
-constexpr Millis kSpokeTime = 80;
 
 /// A group that dims and blocks the whole stage.
 Group newCover(const Group& layer, std::string name) {
@@ -41,7 +38,7 @@ Text addParagraph(const Group& box, const std::string& text, double top, double 
 void addButton(const Group& box, const std::string& label, Point at, Size size, Action action) {
     const Group button = box.newGroup({.at = at});
     button.newRect(
-        {.size = size, .cornerRadius = 2, .fill = theme::kWell, .stroke = {theme::kEdgeWidth, theme::kAccent}});
+        {.size = size, .cornerRadius = 2, .fill = theme::kWell, .stroke = {theme::kEdgeWidth, theme::kBrass}});
     button.newText({.text = label,
                     .width = size.width - kGap,
                     .fontSize = 9,
@@ -63,7 +60,7 @@ void Stage::showAlert(AlertOptions options) {
     };
 
     const Group box = alert.newGroup();
-    const Text title = addParagraph(box, options.title, kPadding, 12, theme::kAccent);
+    const Text title = addParagraph(box, options.title, kPadding, 12, theme::kBrass);
     const Text message = addParagraph(box, options.message, title.bounds().bottom + kGap, 9, theme::kText);
     const auto count = static_cast<int>(options.buttons.size());
     const double pitch = std::min(kButtonSize.width + kGap, (kAlertWidth - 2 * kPadding + kGap) / count);
@@ -86,19 +83,6 @@ void Stage::showAlert(AlertOptions options) {
         if (event.key == "enter" || event.key == "escape") choose(event.key == "enter" ? count : 1);
         return true;
     });
-}
-
-void Stage::setActivityIndicator(bool shown) {
-    if (!shown) return activityIndicator_.remove();
-    if (activityIndicator_) return;
-    activityIndicator_ = newCover(system_, "activityIndicator");
-    activityIndicator_.toBack();
-    const Group wheel = activityIndicator_.newGroup({.at = center()});
-    for (int spoke = 1; spoke <= kSpokes; ++spoke) {
-        wheel.newLine({.points = {{0, -7}, {0, -13}}, .stroke = {2, theme::kText}, .alpha = 1.0 * spoke / kSpokes})
-            .setRotation(360.0 * spoke / kSpokes - 360.0 / kSpokes / 2);
-    }
-    wheel.every(kSpokeTime, [wheel] { wheel.setRotation(std::fmod(wheel.rotation() + 360.0 / kSpokes, 360)); });
 }
 
 }  // namespace tarkon::platform

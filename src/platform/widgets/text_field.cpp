@@ -1,7 +1,7 @@
 #include "platform/display/world.hpp"
 #include "platform/render/utf8.hpp"
+#include "platform/theme.hpp"
 #include "platform/widgets.hpp"
-#include "platform/widgets/theme.hpp"
 
 namespace tarkon::platform {
 namespace {
@@ -31,7 +31,7 @@ public:
         window.setClip(Rect{-kCaretWidth, -options_.size.height / 2, room_ + kCaretWidth, options_.size.height / 2});
         line_ = window.newGroup();
         label_ = line_.newText({.fontSize = options_.fontSize, .anchor = anchor::kLeft});
-        caret_ = line_.newRect({.size = {kCaretWidth, options_.fontSize * 1.2}, .fill = theme::kAccent});
+        caret_ = line_.newRect({.size = {kCaretWidth, options_.fontSize * 1.2}, .fill = theme::kBrass});
         self.onTap([] {});
         self.onTouch([this](const TouchEvent& touch) {
             if (touch.phase != TouchPhase::began) return;
@@ -53,7 +53,7 @@ public:
     }
 
     void keyboardChanged(bool owned) override {
-        frame_.setStroke({theme::kEdgeWidth, owned ? theme::kAccent : theme::kEdge});
+        frame_.setStroke({theme::kEdgeWidth, owned ? theme::kBrass : theme::kEdge});
         refresh();
     }
 

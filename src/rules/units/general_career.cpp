@@ -140,6 +140,10 @@ int calculateGeneralCost(const GeneralRecord& general) {
     return wholePart(std::ceil(worth * (general.tier / 10 + 1) / 5) * 5);
 }
 
+Price hirePrice(const GeneralRecord& general) {
+    return {.coins = calculateGeneralCost(general)};
+}
+
 Price promotionPrice(const GeneralRecord& general) {
     const double level = general.level;
     return {.coins = getPremiumCost({.basic = 20, .add = 1.2, .level = level, .divisor = 200}),

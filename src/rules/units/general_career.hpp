@@ -25,6 +25,8 @@ std::string rankTitleKey(UnitAssets nation, int level);
 /// The hire price in coins.
 int calculateGeneralCost(const GeneralRecord& general);
 
+/// What hiring the general takes: his hire price in coins.
+Price hirePrice(const GeneralRecord& general);
 Price promotionPrice(const GeneralRecord& general);
 Price trainingPrice(const GeneralRecord& general);
 Price skillPrice(const GeneralRecord& general);
