@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "rules/map/rings.hpp"
 #include "rules/state/bonus.hpp"
@@ -80,17 +81,47 @@ struct Workspace {
     std::uint32_t search = 0;
 };
 
-Workspace& freshWorkspace(const Grid& grid) {
-    thread_local Workspace workspace;
-    if (++workspace.search == 0) {
-        workspace.nodes.clear();
-        workspace.search = 1;
+/// A workspace of the thread's own for as long as a search lives. Searches that live at the same time, one begun
+/// while another still runs, each hold a different one, so that none can spoil another's nodes.
+class WorkspaceLease {
+public:
+    explicit WorkspaceLease(const Grid& grid) : work_(take()) {
+        if (++work_.search == 0) {
+            work_.nodes.clear();
+            work_.search = 1;
+        }
+        if (std::ssize(work_.nodes) <= grid.size()) work_.nodes.resize(static_cast<std::size_t>(grid.size()) + 1);
+        work_.recorded.clear();
+        work_.open.clear();
     }
-    if (std::ssize(workspace.nodes) <= grid.size()) workspace.nodes.resize(static_cast<std::size_t>(grid.size()) + 1);
-    workspace.recorded.clear();
-    workspace.open.clear();
-    return workspace;
-}
+    WorkspaceLease(const WorkspaceLease&) = delete;
+    WorkspaceLease& operator=(const WorkspaceLease&) = delete;
+    WorkspaceLease(WorkspaceLease&&) = delete;
+    WorkspaceLease& operator=(WorkspaceLease&&) = delete;
+    ~WorkspaceLease() { --pool().inUse; }
+
+    [[nodiscard]] Workspace& get() const { return work_; }
+
+private:
+    struct Pool {
+        std::vector<std::unique_ptr<Workspace>> workspaces;
+        std::size_t inUse = 0;
+    };
+
+    static Pool& pool() {
+        thread_local Pool pool;
+        return pool;
+    }
+
+    /// Searches end in the reverse order of their start, so the workspaces in use are always the first ones.
+    static Workspace& take() {
+        Pool& own = pool();
+        if (own.inUse == own.workspaces.size()) own.workspaces.push_back(std::make_unique<Workspace>());
+        return *own.workspaces[own.inUse++];
+    }
+
+    Workspace& work_;
+};
 
 class Search {
 public:
@@ -100,7 +131,8 @@ public:
           unit_(unit),
           carrier_(battle.carrier(unit)),
           kind_(carrier_.unit),
-          work_(freshWorkspace(grid_)),
+          lease_(grid_),
+          work_(lease_.get()),
           budget_(movementBudget()),
           ignoreUnits_(ignoreUnits),
           convoy_(unit.isConvoy()),
@@ -375,6 +407,7 @@ private:
     const UnitRecord& unit_;
     const UnitSpec& carrier_;
     const UnitKind kind_;
+    WorkspaceLease lease_;
     Workspace& work_;
     const double budget_;
     const bool ignoreUnits_;
@@ -397,7 +430,6 @@ Path path(const Battle& battle, const UnitRecord& unit, Cell start, Cell target,
 std::vector<std::optional<PathStep>> pathEnds(const Battle& battle, const UnitRecord& unit, Cell start,
                                               std::span<const Cell> targets) {
     std::vector<std::optional<PathStep>> ends(targets.size());
-    std::vector<std::size_t> apart;
 
     Search shared(battle, unit, false);
     std::vector<const HexField*> aims;
@@ -406,16 +438,11 @@ std::vector<std::optional<PathStep>> pathEnds(const Battle& battle, const UnitRe
     for (std::size_t index = 0; index < aims.size(); ++index) {
         if (aims[index] == nullptr) continue;
         if (shared.bendsTheSearch(*aims[index])) {
-            apart.push_back(index);
+            const Path way = path(battle, unit, start, targets[index], {.alternativeMovement = true});
+            if (!way.empty()) ends[index] = way.back();
         } else {
             ends[index] = shared.searchOnTo(*aims[index]);
         }
-    }
-
-    // These come last, because a new search takes over the workspace.
-    for (const std::size_t index : apart) {
-        const Path way = path(battle, unit, start, targets[index], {.alternativeMovement = true});
-        if (!way.empty()) ends[index] = way.back();
     }
     return ends;
 }
