@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/cipher.hpp"
-#include "game/app/ad_helper.hpp"
+#include "game/ads/ad_helper.hpp"
 #include "game/app/credential_store.hpp"
 #include "game/app/settings.hpp"
 #include "game/app/sound.hpp"

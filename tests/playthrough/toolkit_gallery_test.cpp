@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/ad_helper.hpp"
+#include "game/ads/ad_helper.hpp"
 #include "game/app/screen.hpp"
 #include "game/ui/background.hpp"
 #include "game/ui/celebration.hpp"

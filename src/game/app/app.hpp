@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "base/random.hpp"
-#include "game/app/ad_helper.hpp"
+#include "game/ads/ad_helper.hpp"
 #include "game/app/credential_store.hpp"
 #include "game/app/graphics.hpp"
 #include "game/app/loca.hpp"

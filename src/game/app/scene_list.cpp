@@ -1,6 +1,6 @@
 #include "game/app/app.hpp"
-#include "game/app/frame_scenes.hpp"
 #include "game/battle/battle_scenes.hpp"
+#include "game/screens/gate_scenes.hpp"
 #include "game/screens/menu_scenes.hpp"
 #include "game/ui/popup_info.hpp"
 

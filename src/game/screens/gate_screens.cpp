@@ -1,6 +1,6 @@
 #include "game/app/counters.hpp"
-#include "game/app/frame_scenes.hpp"
 #include "game/app/screen.hpp"
+#include "game/screens/gate_scenes.hpp"
 #include "game/ui/background.hpp"
 #include "game/ui/buttons.hpp"
 #include "game/ui/links.hpp"

@@ -1,4 +1,4 @@
-#include "game/app/setup_dialogs.hpp"
+#include "game/screens/settings/setup_dialogs.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/app/ad_network.hpp"
+#include "game/ads/ad_network.hpp"
 
 #include <array>
 #include <utility>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/app/ad_network.hpp"
+#include "game/ads/ad_network.hpp"
 #include "game/app/graphics.hpp"
 #include "game/app/settings.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/app/ad_helper.hpp"
+#include "game/ads/ad_helper.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include <optional>
 
-#include "game/app/frame_scenes.hpp"
 #include "game/app/progress_bar.hpp"
 #include "game/app/screen.hpp"
 #include "game/online/login_chain.hpp"
+#include "game/screens/gate_scenes.hpp"
 #include "game/ui/background.hpp"
 
 namespace tarkon {
