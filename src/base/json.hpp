@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/id.hpp"
 #include "base/result.hpp"
 #include "base/words.hpp"
 
@@ -99,6 +100,13 @@ public:
     void value(std::string& text);
     void value(Raw& raw);
 
+    template <NumberId Id>
+    void value(Id& id) {
+        int number = id.value();
+        value(number);
+        id = Id(number);
+    }
+
     template <Worded Enum>
     void value(Enum& choice) {
         std::string word(wordOf(choice));
@@ -160,8 +168,8 @@ public:
         if constexpr (Worded<Key>) {
             expect(fromWord<Key>(key).has_value(), "unknown key");
             return fromWord<Key>(key).value_or(Key{});
-        } else if constexpr (std::is_same_v<Key, int>) {
-            return numberKey(key);
+        } else if constexpr (std::is_same_v<Key, int> || NumberId<Key>) {
+            return Key(numberKey(key));
         } else {
             return Key(key);
         }
@@ -182,6 +190,7 @@ private:
     }
 
     static std::string keyText(int key) { return std::to_string(key); }
+    static std::string keyText(NumberId auto key) { return std::to_string(key.value()); }
     static std::string keyText(const std::string& key) { return key; }
     static std::string keyText(Worded auto key) { return std::string(wordOf(key)); }
 

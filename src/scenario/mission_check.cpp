@@ -102,7 +102,8 @@ private:
     /// New units take the ids after the last placed one: as many as events bring, or in a lesson as the player buys.
     void unitExists(const Place& at, std::optional<UnitId> id) const {
         if (!id) return;
-        const bool comesLater = *id > lastPlacedId_ && (config_.tutorial || *id - lastPlacedId_ <= spawnCount_);
+        const bool comesLater =
+            *id > lastPlacedId_ && (config_.tutorial || id->value() - lastPlacedId_.value() <= spawnCount_);
         at.expect(record_.unitData.contains(*id) || comesLater, "there is no unit {}", *id);
     }
 

@@ -167,7 +167,7 @@ private:
     }
 
     void unit(const Place& at, UnitId id, const UnitRecord& entry) const {
-        inRange(at, "id", id, 1, kLastId);
+        inRange(at, "id", id.value(), 1, kLastId);
         troop(at, entry);
         at.expect(entry.cell || !entry.alive(), "is alive but has no cell");
         at.expect(entry.transport != 0 || !entry.hpDone, "has been placed but has no transport");

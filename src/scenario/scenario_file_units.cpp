@@ -27,7 +27,7 @@ UnitRecord readUnitLine(json::Node& node, NationId owner, const ScenarioSources&
     ScenarioLine line(node);
     UnitRecord unit;
     unit.attack = unit.move = true;
-    line.set("unitId", line.next<UnitId>("unit id"));
+    line.set("unitId", line.next<UnitId>("unit id").value());
     line.set("owner", owner);
     unit.order = line.takeOrder(takePlacement(line)).value_or(UnitOrder{});
     unit.load = takeLoad(line);

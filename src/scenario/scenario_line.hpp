@@ -69,7 +69,8 @@ private:
 
     template <class T>
     T valueOf(std::string_view what, std::string_view value) {
-        auto read = json::parse<T>(jsonOf(value, std::is_same_v<T, std::vector<int>>));
+        auto read = json::parse<T>(
+            jsonOf(value, std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<UnitId>>));
         if (!read) fail(fmt::format("{}: {}", what, read.error()));
         return read.value_or(T{});
     }

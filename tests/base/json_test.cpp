@@ -36,6 +36,17 @@ TEST(Json, WritesWhatDiffersAndReadsItBack) {
     EXPECT_EQ(json::parse<Convoy>(json::dump(full)).value(), full);
 }
 
+using ShipId = Id<struct ShipTag>;
+using Escorts = std::map<ShipId, std::vector<std::optional<ShipId>>>;
+
+TEST(Json, WritesIdsAsTheirNumbers) {
+    const Escorts escorts{{7, {2, std::nullopt}}};
+    EXPECT_EQ(json::dump(escorts), R"({"7":[2,null]})");
+    EXPECT_EQ(json::parse<Escorts>(R"({"7":[2,false]})").value(), escorts);
+    EXPECT_EQ(json::parse<ShipId>(R"("38")").value(), 38);
+    static_assert(!std::is_convertible_v<ShipId, int> && !std::is_convertible_v<ShipId, Id<struct PortTag>>);
+}
+
 TEST(Json, IsLenientAboutForm) {
     const auto convoy = json::parse<Convoy>(
         R"({"id": "12", "escort": false, "route": {"10": 2, "9": "1"}, "ships": ["a", null, "c"]})");

@@ -238,7 +238,7 @@ TEST(BattleScreen, ATypeIsIntroducedOnceButNotTheFirstUnitShown) {
     game.playerData().basic.infoData.clear();
     game.tapUnit(kTank);
     EXPECT_THAT(game.readPopups(), IsEmpty());
-    game.tapUnit(kWeakEnemy + 1);
+    game.tapUnit(kWeakEnemy.value() + 1);
     EXPECT_THAT(game.readPopups(), IsEmpty());
     game.tapUnit(kInfantry);
     EXPECT_THAT(game.readPopups(), ElementsAre(game.loca("unit_desc.1")));

@@ -162,7 +162,7 @@ TEST(Objectives, OfOtherNationsGoAndTheFirstBecomesTheStatus) {
     const auto& objectives = checkMissionConditionAdvanced(skirmish.start());
     ASSERT_EQ(objectives.size(), 2U);
     EXPECT_EQ(objectives[0].status, MissionStatus::ok);
-    EXPECT_EQ(objectives[1].id, std::vector{1});
+    EXPECT_EQ(objectives[1].id, std::vector<UnitId>{1});
     EXPECT_TRUE(missionHasEnded(objectives) && missionIsWon(objectives));
 }
 

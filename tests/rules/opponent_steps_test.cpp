@@ -60,7 +60,7 @@ TEST(ComputerSteps, AreShownAndTimedByWhatThePlayerMaySee) {
         std::vector<UnitId> pictures;
         for (const auto& picture : skirmish.played<cue::ActingUnit>()) pictures.push_back(picture.unit);
         EXPECT_EQ(pictures, test.pictures);
-        EXPECT_EQ(skirmish.played<cue::Pan>().size(), test.pictures == std::vector{1} ? 1 : 0);
+        EXPECT_EQ(skirmish.played<cue::Pan>().size(), test.pictures == std::vector<UnitId>{1} ? 1 : 0);
     }
 }
 
@@ -177,7 +177,7 @@ TEST(ComputerMoves, OneSearchForManyCellsEndsAsOneSearchForEach) {
         for (auto& [id, unit] : battle.unitData) {
             if (!unit.cell || !unit.order.target) continue;
             UnitRecord seeker = unit;
-            if (id % 7 == 0) seeker.transport = unit_type::kPlane;
+            if (id.value() % 7 == 0) seeker.transport = unit_type::kPlane;
             std::vector<Cell> targets;
             for (const RingEntry& entry : getNeighborHex(battle.MapData, *unit.order.target, 0, 2))
                 targets.push_back(entry.cell);

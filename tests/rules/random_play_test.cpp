@@ -123,7 +123,9 @@ private:
             case 6:
                 return barkUnit(battle(), id, dice_.between(0, 1) == 0 ? BarkLocation::lorry : BarkLocation::airport);
             case 7: return doRefuelUnit(battle(), id, dice_.between(0, 2) * 5) || doRepairBuilding(battle(), id);
-            case 8: return doUpgradeBuilding(battle(), anyCell()) || addGeneral(battle(), id, {.originId = id + 9}, 1);
+            case 8:
+                return doUpgradeBuilding(battle(), anyCell()) ||
+                       addGeneral(battle(), id, {.originId = id.value() + 9}, 1);
             case 9: return buy();
             default: return unit.owner != kPlayer && !unit.arrival && actAsComputer(unit);
         }

@@ -69,7 +69,7 @@ public:
 
     /// Ids count from 1. The reference is to the record, not to the running battle.
     UnitRecord& add(ArtId artId, NationId owner, Cell cell) {
-        const UnitId id = record.unitData.empty() ? 1 : record.unitData.rbegin()->first + 1;
+        const UnitId id = record.unitData.empty() ? 1 : UnitId(record.unitData.rbegin()->first.value() + 1);
         return record.unitData[id] = {
                    .unitId = id, .cell = cell, .artId = artId, .owner = owner, .attack = true, .move = true};
     }

@@ -70,7 +70,7 @@ int fighterPreference(const UnitSpec& quarry, const FieldBuilding& building) {
 }
 
 template <class Counts>
-int countOf(const Counts& counts, int key) {
+int countOf(const Counts& counts, typename Counts::key_type key) {
     const auto found = counts.find(key);
     return found == counts.end() ? 0 : found->second;
 }

@@ -341,7 +341,7 @@ Result<bool> setMapWidth(Battle& battle, std::string_view width, std::string_vie
     if (wanted == current) return false;
     for (const auto& [id, unit] : battle.unitData) {
         if (unit.alive() && unit.cell && unit.cell->x >= wanted) {
-            return refusal(battle.loca("editor_width_cuts_unit", std::to_string(id)));
+            return refusal(battle.loca("editor_width_cuts_unit", std::to_string(id.value())));
         }
     }
 

@@ -7,7 +7,8 @@
 namespace tarkon {
 namespace {
 
-void setMember(std::vector<int>& sources, int source, bool member) {
+template <class Source>
+void setMember(std::vector<Source>& sources, Source source, bool member) {
     const auto place = std::ranges::lower_bound(sources, source);
     const bool present = place != sources.end() && *place == source;
     if (member && !present) sources.insert(place, source);

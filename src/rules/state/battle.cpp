@@ -6,7 +6,7 @@ namespace tarkon {
 namespace {
 
 template <class Table>
-auto* entryOf(Table& table, int id) {
+auto* entryOf(Table& table, typename Table::key_type id) {
     const auto found = table.find(id);
     return found == table.end() ? nullptr : &found->second;
 }

@@ -65,7 +65,7 @@ UnitRecord* createNewUnit(Battle& battle, const NewUnit& option) {
     if (battle.findNation(owner) == nullptr) return nullptr;
     battle.play(cue::CloseFieldMenu{});
 
-    const UnitId id = battle.unitData.empty() ? 1 : battle.unitData.rbegin()->first + 1;
+    const UnitId id = battle.unitData.empty() ? 1 : UnitId(battle.unitData.rbegin()->first.value() + 1);
     UnitRecord& unit = battle.unitData[id];
     unit.unitId = id;
     unit.cell = option.cell;
