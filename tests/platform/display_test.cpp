@@ -1,3 +1,9 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/display/node.hpp"
+#include "platform/display/painter.hpp"
+#include "platform/display/world.hpp"
 #include "platform/stage_fixture.hpp"
 
 namespace tarkon::platform {
@@ -10,6 +16,62 @@ using Objects = StageTest;
 using Time = StageTest;
 using Texts = StageTest;
 using Drawing = StageTest;
+
+using namespace std::chrono_literals;
+
+/// A cached map five screens wide, of 100 x 20 tiles, red in its left half and blue in its right, with a figure
+/// above it on the blue.
+class Leaps : public StageTest {
+protected:
+    static constexpr double kTile = 24;
+    static constexpr Point kFigure{2200, 100};
+
+    Leaps() {
+        map.setCached(true);
+        for (int cell = 0; cell < 100 * 20; ++cell) {
+            const Point at{(cell % 100 + 0.5) * kTile, (cell / 100 + 0.5) * kTile};
+            tiles.push_back(map.newImage(
+                {.file = "sheet.png", .frame = cell % 100 < 50 ? 1 : 3, .at = at, .size = Size{kTile, kTile}}));
+        }
+        figures.newImage({.file = "disc.png", .at = kFigure, .size = Size{40, 40}});
+    }
+
+    /// A frame as the window draws it, with `spent` of the frame's time for painting gone before it begins.
+    Screenshot liveFrame(std::chrono::milliseconds spent = 0ms) {
+        detail::World& world = stage.world();
+        detail::Allowance allowance;
+        allowance.spend([&] { std::this_thread::sleep_for(spent); });
+        detail::Painter painter(world, detail::Quality::live, allowance, /*usesChunks=*/true);
+        world.root->draw(painter, {.transform = world.toPixels(), .clip = detail::PixelRect::of(world.pixels)});
+        unfinished = painter.unfinished();
+        detail::Bitmap bitmap(world.pixels);
+        detail::composite(painter.blits(), detail::Canvas::of(bitmap), detail::kOpaqueBlack);
+        return {bitmap.size, std::move(bitmap.pixels)};
+    }
+
+    /// Live frames, with time for each, until nothing is left to paint.
+    Screenshot rest() {
+        constexpr Millis kFrame = 1000.0 / 30;
+        Screenshot shot = liveFrame();
+        for (const auto start = std::chrono::steady_clock::now();
+             unfinished && std::chrono::steady_clock::now() - start < 5s;) {
+            std::this_thread::sleep_for(1ms);
+            stage.advance(kFrame);
+            shot = liveFrame();
+        }
+        return shot;
+    }
+
+    /// The view moves at once to x, in the map's units.
+    void leapTo(double x) {
+        for (const Group& group : {map, figures}) group.setX(-x);
+    }
+
+    Group map = layer.newGroup();
+    Group figures = layer.newGroup();
+    std::vector<Image> tiles;
+    bool unfinished = false;
+};
 
 TEST(ContentArea, FollowsTheDisplayInLandscape) {
     const std::pair<PixelSize, Size> cases[] = {{{1920, 1080}, {568, 320}},
@@ -286,6 +348,54 @@ TEST_F(Drawing, PaintsNothingOfWhatLiesOutsideTheView) {
     beyond.setX(0);
     std::ignore = stage.capture();
     EXPECT_GT(stage.textureMemory(), empty);
+}
+
+TEST_F(Drawing, LetGoOfTheFilesFirstAskedForSinceAPointAndOfNoOther) {
+    detail::Pictures& pictures = stage.world().pictures;
+    const auto held = [](const detail::Picture& picture) {
+        return std::ranges::any_of(picture.variants, [](const auto& variant) { return variant.frames.valid(); });
+    };
+    detail::Picture& earlier = pictures.find("sheet.png");
+    std::ignore = pictures.paintWhole(earlier, {10, 10});
+    const std::uint64_t mark = pictures.uses();
+    detail::Picture& later = pictures.find("disc.png");
+    std::ignore = pictures.paintWhole(later, {40, 40});
+    std::ignore = pictures.paintWhole(earlier, {10, 10});
+    pictures.forgetFilesSince(mark);
+    EXPECT_TRUE(held(earlier));
+    EXPECT_FALSE(held(later));
+}
+
+TEST_F(Leaps, OfACachedGroupShowItsFarPictureAndPaintNothingInAFrameWithoutTime) {
+    std::ignore = rest();
+    const std::size_t painted = stage.textureMemory();
+    leapTo(2100);
+    const Screenshot leapt = liveFrame(7ms);
+    EXPECT_EQ(stage.textureMemory(), painted);
+    // The figure, never painted before, waits for a frame with time; the blue of the map is there at once.
+    const Point figure = kFigure - Point{2100, 0};
+    for (const Point at : {Point{50, 160}, figure, Point{200, 200}}) {
+        EXPECT_EQ(pixelAt(leapt, at), kBlue) << at.x << ", " << at.y;
+    }
+    EXPECT_EQ(pixelAt(leapt, {400, 160}), kDark) << "the map ends at 2400";
+
+    const Screenshot rested = rest();
+    EXPECT_EQ(pixelAt(rested, figure), kBright);
+    EXPECT_EQ(differingPixels(rested, stage.capture(), 2), 0);
+}
+
+TEST_F(Leaps, OfACachedGroupFindItsFarPictureInStepWithWhatChangedOutOfView) {
+    std::ignore = rest();
+    // Ten by ten tiles turn green far to the right, out of view.
+    for (const Image& tile : tiles) {
+        const Point at = tile.position();
+        if (at.x > 1900 && at.x < 2140 && at.y > 180 && at.y < 420) tile.setFrame(2);
+    }
+    std::ignore = rest();
+    leapTo(1800);
+    const Screenshot leapt = liveFrame(7ms);
+    EXPECT_EQ(pixelAt(leapt, {220, 300}), kGreen);
+    EXPECT_EQ(pixelAt(leapt, {50, 100}), kBlue);
 }
 
 TEST_F(Drawing, ShowsOneOfEverything) {

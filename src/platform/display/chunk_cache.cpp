@@ -27,6 +27,9 @@ constexpr std::size_t kSpares = 12;
 /// Coarse chunks have this share of the resolution at which the group was first shown.
 constexpr double kCoarseness = 0.3;
 
+/// The longer side of the far bitmap, in pixels: the memory of one chunk at most.
+constexpr double kFarSide = 192;
+
 PixelRect withRing(const PixelRect& places) {
     return {places.left - 1, places.top - 1, places.right + 1, places.bottom + 1};
 }
@@ -115,6 +118,7 @@ void ChunkCache::Level::drop(const PixelRect& places, bool inside, Spares& spare
 
 void ChunkCache::invalidate(const Rect& area) {
     for (Level* level : {&sharp_, &stale_, &coarse_}) level->drop(level->placesIn(area), true, spares_);
+    if (far_.bitmap) far_.stale = far_.stale.united(area.intersection(far_.area));
 }
 
 void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
@@ -138,6 +142,7 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     // the frames' spare time.
     const bool leapt = sharp_.missing(places) > places.width() + places.height();
     const Quality urgency = settled_ && !leapt ? Quality::live : Quality::ifTime;
+    if (leapt && !first) painter.noteLeap();
     settled_ = first || painter.quality() != Quality::live ||
                (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance(), spares_));
     if (!settled_) {
@@ -148,13 +153,16 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     }
     stale_ = {};
     drawLevels(std::array{&sharp_}, group, painter, view);
+    if (painter.quality() != Quality::live) return;
+    if (first) paintFar(group);
 
     // Spare time goes to what a pan or a zoom would need next.
-    if (painter.quality() == Quality::live &&
-        !(sharp_.complete(group, withRing(places), Quality::ifTime, painter.allowance(), spares_) &&
+    if (!(sharp_.complete(group, withRing(places), Quality::ifTime, painter.allowance(), spares_) &&
           coarse_.complete(group, withRing(coarse_.placesIn(inView)), Quality::ifTime, painter.allowance(), spares_))) {
-        painter.askForFrame();
+        return painter.askForFrame();
     }
+    refreshFar(group, painter.allowance());
+    if (!far_.stale.empty()) painter.askForFrame();
 }
 
 void ChunkCache::changeScale(GroupNode& group, Point density, Quality quality) {
@@ -165,6 +173,46 @@ void ChunkCache::changeScale(GroupNode& group, Point density, Quality quality) {
     if (settled_ || sharp_.chunks.size() > stale_.chunks.size()) stale_ = std::move(sharp_);
     sharp_ = {.density = density};
     settled_ = false;
+}
+
+void ChunkCache::paintFar(GroupNode& group) {
+    const Rect area = group.extent();
+    if (area.empty()) return;
+    far_ = {.area = area, .density = kFarSide / std::max(area.width(), area.height())};
+    Bitmap bitmap(wholePixels(area.size() * far_.density));
+    far_.stale = area;
+    Allowance unlimited;
+    Painter painter(group.world(), Quality::exact, unlimited, /*usesChunks=*/false);
+    // Files read for the far bitmap alone serve no frame before the view reaches their pictures.
+    Pictures& pictures = group.world().pictures;
+    const std::uint64_t before = pictures.uses();
+    paintFarInto(bitmap, group, painter);
+    pictures.forgetFilesSince(before);
+}
+
+void ChunkCache::refreshFar(GroupNode& group, Allowance& allowance) {
+    if (far_.stale.empty() || !allowance.left()) return;
+    // The bitmap may be in the frame on the screen, which must not change under it.
+    Bitmap bitmap = *far_.bitmap;
+    Painter painter(group.world(), Quality::ifTime, allowance, /*usesChunks=*/false);
+    allowance.spend([&] { paintFarInto(bitmap, group, painter); });
+}
+
+void ChunkCache::paintFarInto(Bitmap& bitmap, GroupNode& group, Painter& painter) {
+    const double density = far_.density;
+    const Affine toFar = Affine::scaleThenMove(density, density, {-far_.area.left * density, -far_.area.top * density});
+    const PixelRect area = PixelRect::snapped(toFar(far_.stale).grown(kApron)).intersection(PixelRect::of(bitmap.size));
+    group.drawChildren(painter, {.transform = toFar, .clip = area});
+    if (painter.unfinished()) return;
+    if (!area.empty()) composite(painter.blits(), {bitmap.row(area.top) + area.left, bitmap.size.width, area}, 0);
+    far_.bitmap = share(std::move(bitmap));
+    far_.stale = {};
+}
+
+void ChunkCache::drawFar(Painter& painter, const View& view) const {
+    if (!far_.bitmap) return;
+    const Affine fromFar = Affine::scaleThenMove(1 / far_.density, 1 / far_.density, {far_.area.left, far_.area.top});
+    painter.drawBitmap(far_.bitmap, view.transform * fromFar, view.clip, kWhite.withAlpha(view.alpha));
 }
 
 void ChunkCache::drawLevels(std::span<Level* const> levels, GroupNode& group, Painter& painter, const View& view) {
@@ -182,11 +230,17 @@ void ChunkCache::drawLevels(std::span<Level* const> levels, GroupNode& group, Pa
             const Point to = toScreen(Point{column + 1, row + 1} * kChunkSide);
             const PixelRect own = PixelRect::snapped({from.x, from.y, to.x, to.y}).intersection(view.clip);
             if (own.empty()) continue;
-            if (last)
-                level.complete(group, {column, row, column + 1, row + 1}, Quality::exact, painter.allowance(), spares_);
+            // Where the far bitmap can stand in, coarse chunks take only the frame's spare time.
+            const bool farBelow = last && &level == &coarse_ && far_.bitmap;
+            if (last) {
+                level.complete(group, {column, row, column + 1, row + 1}, farBelow ? Quality::ifTime : Quality::exact,
+                               painter.allowance(), spares_);
+            }
 
             const auto chunk = level.chunks.find({column, row});
-            if (chunk == level.chunks.end()) {
+            if (chunk == level.chunks.end() && farBelow) {
+                drawFar(painter, {shown, view.alpha, own});
+            } else if (chunk == level.chunks.end()) {
                 drawLevels(levels.subspan(1), group, painter, {shown, view.alpha, own});
             } else if (chunk->second) {
                 painter.drawBitmap(chunk->second, toScreen * Affine::scaleThenMove(1, 1, cornerOf(column, row)), own,

@@ -54,13 +54,29 @@ private:
         void drop(const PixelRect& places, bool inside, Spares& spares);
     };
 
+    /// The whole group in one small bitmap, painted with its first frame. Wherever the view leaps, it stands in for
+    /// the coarse chunks until they are painted in spare time, so that no frame waits for them.
+    struct Far {
+        Rect area;  ///< What the bitmap holds, in the group's coordinates.
+        double density = 0;
+        SharedBitmap bitmap;
+        Rect stale;  ///< What has changed since it was painted, to be painted again in spare time.
+    };
+
     void changeScale(GroupNode& group, Point density, Quality quality);
+    void paintFar(GroupNode& group);
+    /// Paints again what has changed of the far bitmap, if the allowance has time left.
+    void refreshFar(GroupNode& group, Allowance& allowance);
+    /// Paints the stale part of the far bitmap into `bitmap`, and holds it as the far bitmap once that is finished.
+    void paintFarInto(Bitmap& bitmap, GroupNode& group, Painter& painter);
+    void drawFar(Painter& painter, const View& view) const;
     /// Draws the view from the first level, its gaps from the next, and paints what the last one lacks.
     void drawLevels(std::span<Level* const> levels, GroupNode& group, Painter& painter, const View& view);
 
     Level sharp_;
     Level stale_;
     Level coarse_;
+    Far far_;
     Spares spares_;
     /// The sharp chunks have once covered the view. From then on a missing one is painted at once, unless so many are
     /// missing, after a leap of the view, that the frame would be late.

@@ -74,6 +74,11 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
             askForFrame();
             return entry;
         }
+        // After a leap what has never been shown may be more than a frame can paint: it follows in the next ones.
+        if (leapt_ && allowance_.overdrawn()) {
+            askForFrame();
+            return nullptr;
+        }
     }
     if (quality_ == Quality::exact || (quality_ == Quality::live && entry == nullptr)) {
         allowance_.spend(paint);

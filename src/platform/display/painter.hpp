@@ -69,6 +69,8 @@ public:
 
     /// Another frame is needed, even if no node changes.
     void askForFrame() { unfinished_ = true; }
+    /// The view of a cached group has leapt in this frame, so that much may be shown for the first time.
+    void noteLeap() { leapt_ = true; }
     [[nodiscard]] bool unfinished() const { return unfinished_; }
     [[nodiscard]] DrawList& blits() { return blits_; }
 
@@ -80,6 +82,7 @@ private:
     Allowance& allowance_;
     bool usesChunks_;
     bool unfinished_ = false;
+    bool leapt_ = false;
     DrawList blits_;
 };
 

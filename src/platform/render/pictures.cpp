@@ -95,6 +95,7 @@ Picture::Variant& Pictures::variantFor(Picture& picture, PixelSize size) {
     if (!least->frames.valid()) {
         dropLongUnused();
         least->frames = std::async(std::launch::async, PackedFrames::read, least->file, picture.columns, picture.rows);
+        least->firstUse = uses_;
     }
     if (isRead(*least)) return *least;
     // Scaling down from a far larger variant would cost every later painting several times over, so that one only
@@ -154,6 +155,14 @@ Bitmap Pictures::paint(const Order& order) {
     if (frames) return frames->unpackScaled(order.frame - 1, order.size, order.used);
     problems_.report("Damaged picture: " + frames.error());
     return Bitmap(order.size);
+}
+
+void Pictures::forgetFilesSince(std::uint64_t uses) {
+    for (auto& [name, picture] : pictures_) {
+        for (Picture::Variant& variant : picture.variants) {
+            if (variant.frames.valid() && variant.firstUse > uses) variant.frames = {};
+        }
+    }
 }
 
 void Pictures::dropLongUnused() {

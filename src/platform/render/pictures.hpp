@@ -20,6 +20,7 @@ struct Picture {
         int scale = 1;
         std::shared_future<Result<PackedFrames>> frames;  ///< Not valid until they are asked for.
         std::uint64_t lastUse = 0;
+        std::uint64_t firstUse = 0;  ///< Of the reading that is held.
     };
 
     std::string name;
@@ -61,6 +62,12 @@ public:
     Bitmap paintWhole(Picture& picture, PixelSize size) {
         return paint({&picture, 1, size, {size.width, size.height}});
     }
+
+    /// How often the files have been asked for so far.
+    [[nodiscard]] std::uint64_t uses() const { return uses_; }
+    /// Lets go of the files first asked for after that many uses. Painting that is done once, such as the far bitmap
+    /// of a map, thus holds no memory for files that the frames after it may never need.
+    void forgetFilesSince(std::uint64_t uses);
 
     struct IndexEntry {
         int width = 0;
