@@ -142,7 +142,6 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     // the frames' spare time.
     const bool leapt = sharp_.missing(places) > places.width() + places.height();
     const Quality urgency = settled_ && !leapt ? Quality::live : Quality::ifTime;
-    if (leapt && !first) painter.noteLeap();
     settled_ = first || painter.quality() != Quality::live ||
                (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance(), spares_));
     if (!settled_) {
@@ -240,6 +239,7 @@ void ChunkCache::drawLevels(std::span<Level* const> levels, GroupNode& group, Pa
             const auto chunk = level.chunks.find({column, row});
             if (chunk == level.chunks.end() && farBelow) {
                 drawFar(painter, {shown, view.alpha, own});
+                painter.noteLeap();
             } else if (chunk == level.chunks.end()) {
                 drawLevels(levels.subspan(1), group, painter, {shown, view.alpha, own});
             } else if (chunk->second) {
