@@ -196,7 +196,9 @@ TEST_F(Windows, ShowNoGapInACachedGroupThatLeapsAndComeToRestOnWhatChangedMeanwh
     constexpr int kSide = 80;
     std::vector<Image> cells;
     for (int cell = 0; cell < kSide * kSide; ++cell) {
-        const Point at{cell % kSide * 50.0, cell / kSide * 50.0};
+        const int column = cell % kSide;
+        const int row = cell / kSide;
+        const Point at{column * 50.0, row * 50.0};
         cells.push_back(layer.newImage({.file = "sheet.png", .frame = 2, .at = at, .size = Size{50, 50}}));
     }
     const auto rest = [this] {
