@@ -29,7 +29,9 @@ protected:
     Leaps() {
         map.setCached(true);
         for (int cell = 0; cell < 100 * 20; ++cell) {
-            const Point at{(cell % 100 + 0.5) * kTile, (cell / 100 + 0.5) * kTile};
+            const int column = cell % 100;
+            const int row = cell / 100;
+            const Point at{(column + 0.5) * kTile, (row + 0.5) * kTile};
             tiles.push_back(map.newImage(
                 {.file = "sheet.png", .frame = cell % 100 < 50 ? 1 : 3, .at = at, .size = Size{kTile, kTile}}));
         }

@@ -16,16 +16,38 @@ struct Sheet {
     test::TempFolder folder;
     std::string file = folder / "sheet.png";
 
-    Sheet() {
-        Screenshot shot{.size = {kFrame.width * 2, kFrame.height}};
+    explicit Sheet(int rows = 1) {
+        Screenshot shot{.size = {kFrame.width * 2, kFrame.height * rows}};
         for (int y = 0; y < shot.size.height; ++y) {
-            for (int x = 0; x < shot.size.width; ++x) {
-                shot.pixels.push_back(kOpaqueBlack | (x * 7 % 256) << 16 | (y * 5 % 256) << 8 | ((x + y) * 3 % 256));
-            }
+            for (int x = 0; x < shot.size.width; ++x) shot.pixels.push_back(colorAt(x, y));
         }
         EXPECT_TRUE(shot.writePng(file));
     }
+
+    static Pixel colorAt(int x, int y) {
+        return kOpaqueBlack | (x * 7 % 256) << 16 | (y * 5 % 256) << 8 | ((x + y) * 3 % 256);
+    }
 };
+
+TEST(PackedFrames, CutsASheetIntoItsFramesRowByRow) {
+    constexpr int kRows = 2;
+    const Sheet sheet(kRows);
+    const auto frames = PackedFrames::read(sheet.file, 2, kRows);
+    ASSERT_TRUE(frames) << frames.error();
+    for (int index = 0; index < 2 * kRows; ++index) {
+        const Bitmap frame = frames->unpack(index);
+        ASSERT_EQ(frame.size, Sheet::kFrame);
+        const int left = index % 2 * Sheet::kFrame.width;
+        const int top = index / 2 * Sheet::kFrame.height;
+        std::vector<Pixel> expected;
+        for (int y = 0; y < Sheet::kFrame.height; ++y) {
+            for (int x = 0; x < Sheet::kFrame.width; ++x) {
+                expected.push_back(Sheet::colorAt(left + x, top + y));
+            }
+        }
+        EXPECT_EQ(frame.pixels, expected) << "frame " << index;
+    }
+}
 
 TEST(PackedFrames, ScaleAFrameAsTheWholeFrameWouldBe) {
     const Sheet sheet;

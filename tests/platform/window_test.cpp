@@ -190,6 +190,39 @@ TEST_F(Windows, ShowNoGapInACachedGroupWhileItZoomsOut) {
     }
 }
 
+TEST_F(Windows, ShowNoGapInACachedGroupThatLeapsAndComeToRestOnWhatChangedMeanwhile) {
+    ASSERT_NO_FATAL_FAILURE(open("dummy", Renderer::software));
+    layer.setCached(true);
+    constexpr int kSide = 80;
+    std::vector<Image> cells;
+    for (int cell = 0; cell < kSide * kSide; ++cell) {
+        const int column = cell % kSide;
+        const int row = cell / kSide;
+        const Point at{column * 50.0, row * 50.0};
+        cells.push_back(layer.newImage({.file = "sheet.png", .frame = 2, .at = at, .size = Size{50, 50}}));
+    }
+    const auto rest = [this] {
+        window->present(stage);
+        stage.advance(300);
+        settle();
+    };
+    rest();
+    // Each leap lands far from all that was painted around the view, where cells have changed since the first frame.
+    for (const Point to : {Point{-2500, -2000}, Point{-400, -3300}, Point{-3000, -300}}) {
+        const Point middle = (stage.center() - to) / 50;
+        cells[static_cast<int>(middle.y) * kSide + static_cast<int>(middle.x)].setFrame(1);
+        layer.setPosition(to);
+        window->present(stage);
+        EXPECT_EQ(std::ranges::count(window->readPixels().pixels, kDark), 0) << to.x << ", " << to.y;
+        rest();
+        const Screenshot shown = window->readPixels();
+        layer.setCached(false);
+        EXPECT_EQ(differingPixels(shown, stage.capture(), 2), 0) << to.x << ", " << to.y;
+        layer.setCached(true);
+        rest();
+    }
+}
+
 TEST_F(Windows, DrawTheSameWithTheAcceleratedRenderer) {
 #ifdef TARKON_SANITIZE
     GTEST_SKIP() << "The graphics driver does not free its memory.";

@@ -142,11 +142,14 @@ void ChunkCache::draw(GroupNode& group, Painter& painter, const View& view) {
     // the frames' spare time.
     const bool leapt = sharp_.missing(places) > places.width() + places.height();
     const Quality urgency = settled_ && !leapt ? Quality::live : Quality::ifTime;
-    if (leapt && !first) painter.noteLeap();
+    // After a leap at a scale that holds, as the camera's jumps to the computer's units, the coarse chunks that the
+    // view lacks take the spare time before the sharp ones: a few of them show far more than one sharp chunk.
+    const bool coarseFirst = leapt && !first && scaleHolds && painter.quality() == Quality::live;
     settled_ = first || painter.quality() != Quality::live ||
-               (scaleHolds && sharp_.complete(group, places, urgency, painter.allowance(), spares_));
+               (scaleHolds && !coarseFirst && sharp_.complete(group, places, urgency, painter.allowance(), spares_));
     if (!settled_) {
         drawLevels(std::array{&sharp_, &stale_, &coarse_}, group, painter, view);
+        if (coarseFirst) sharp_.complete(group, places, Quality::ifTime, painter.allowance(), spares_);
         // The coarse chunks stand in wherever the others do not reach, so those that a pan will need are at hand.
         coarse_.complete(group, withRing(coarse_.placesIn(inView)), Quality::ifTime, painter.allowance(), spares_);
         return painter.askForFrame();
@@ -240,6 +243,7 @@ void ChunkCache::drawLevels(std::span<Level* const> levels, GroupNode& group, Pa
             const auto chunk = level.chunks.find({column, row});
             if (chunk == level.chunks.end() && farBelow) {
                 drawFar(painter, {shown, view.alpha, own});
+                painter.noteLeap();
             } else if (chunk == level.chunks.end()) {
                 drawLevels(levels.subspan(1), group, painter, {shown, view.alpha, own});
             } else if (chunk->second) {

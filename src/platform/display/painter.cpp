@@ -67,17 +67,18 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
         leaf.stretches() ? whole : Size{std::min(shown.width, whole.width), std::min(shown.height, whole.height)};
     const auto paint = [&] { entry = &world_.bitmaps.add(look, leaf.paint(size, used), used); };
     if (quality_ == Quality::live && entry == nullptr) {
+        // After a leap what has never been shown may be more than a frame can paint: it follows in the next ones, and
+        // asks for no file before then, since the next frames may show it at another size.
+        if (leapt_ && allowance_.overdrawn()) {
+            askForFrame();
+            return nullptr;
+        }
         // The first painting of a look would wait for its file: a coarser file of the picture stands in.
         if (const auto coarse = leaf.standIn(size)) {
             const Size shrunk{used.width * coarse->width / size.width, used.height * coarse->height / size.height};
             allowance_.spend([&] { entry = &world_.bitmaps.add(look, leaf.paint(*coarse, shrunk), shrunk); });
             askForFrame();
             return entry;
-        }
-        // After a leap what has never been shown may be more than a frame can paint: it follows in the next ones.
-        if (leapt_ && allowance_.overdrawn()) {
-            askForFrame();
-            return nullptr;
         }
     }
     if (quality_ == Quality::exact || (quality_ == Quality::live && entry == nullptr)) {

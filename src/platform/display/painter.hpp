@@ -69,7 +69,8 @@ public:
 
     /// Another frame is needed, even if no node changes.
     void askForFrame() { unfinished_ = true; }
-    /// The view of a cached group has leapt in this frame, so that much may be shown for the first time.
+    /// The view of a cached group has leapt where nothing was painted yet, so that much may be shown for the first
+    /// time.
     void noteLeap() { leapt_ = true; }
     [[nodiscard]] bool unfinished() const { return unfinished_; }
     [[nodiscard]] DrawList& blits() { return blits_; }

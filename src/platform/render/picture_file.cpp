@@ -80,32 +80,35 @@ Result<PackedFrames> PackedFrames::read(const std::string& file, int columns, in
     const PixelSize size = packed.frameSize_ = {reader.size().width / columns, reader.size().height / rows};
     if (size.width == 0 || size.height == 0) return failure("{} is smaller than its grid", file);
 
+    // Only a band of each frame in the row is ever unpacked: a whole row of a large sheet would take several MiB.
     std::vector<Pixel> line(reader.size().width);
-    std::vector<Bitmap> frames(columns);
-    for (Bitmap& frame : frames) frame = Bitmap(size);
+    std::vector<Bitmap> bands(columns, Bitmap({size.width, std::min(kBandRows, size.height)}));
     for (int row = 0; row < rows; ++row) {
-        for (int y = 0; y < size.height; ++y) {
-            if (!reader.readRow(line.data())) return failure("{} is damaged", file);
+        const std::size_t firstFrame = packed.frames_.size();
+        packed.frames_.resize(firstFrame + columns);
+        for (int band = 0; band * kBandRows < size.height; ++band) {
+            const int count = packed.rowsOf(band);
+            for (int y = 0; y < count; ++y) {
+                if (!reader.readRow(line.data())) return failure("{} is damaged", file);
+                for (int column = 0; column < columns; ++column) {
+                    premultiply(&line[static_cast<std::size_t>(column) * size.width], bands[column].row(y), size.width);
+                }
+            }
             for (int column = 0; column < columns; ++column) {
-                premultiply(&line[static_cast<std::size_t>(column) * size.width], frames[column].row(y), size.width);
+                packed.add(packed.frames_[firstFrame + column], bands[column].row(0), count);
             }
         }
-        for (const Bitmap& frame : frames) packed.add(frame);
     }
     return packed;
 }
 
-void PackedFrames::add(const Bitmap& frame) {
-    Bands& bands = frames_.emplace_back();
-    for (int first = 0; first < frame.size.height; first += kBandRows) {
-        const auto length = static_cast<int>(frame.bytes() / frame.size.height * rowsOf(first / kBandRows));
-        const int room = LZ4_compressBound(length);
-        const auto buffer = std::make_unique_for_overwrite<char[]>(room);
-        const int used =
-            LZ4_compress_default(reinterpret_cast<const char*>(frame.row(first)), buffer.get(), length, room);
-        bands.emplace_back(buffer.get(), used);
-        bytes_ += used;
-    }
+void PackedFrames::add(Bands& bands, const Pixel* rows, int count) {
+    const int length = static_cast<int>(sizeof(Pixel)) * frameSize_.width * count;
+    const int room = LZ4_compressBound(length);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(room);
+    const int used = LZ4_compress_default(reinterpret_cast<const char*>(rows), buffer.get(), length, room);
+    bands.emplace_back(buffer.get(), used);
+    bytes_ += used;
 }
 
 int PackedFrames::rowsOf(int band) const {

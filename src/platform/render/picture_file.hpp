@@ -25,7 +25,8 @@ public:
 private:
     using Bands = std::vector<std::string>;
 
-    void add(const Bitmap& frame);
+    /// Packs the next `count` rows of a frame, which follow each other in `rows`.
+    void add(Bands& bands, const Pixel* rows, int count);
     /// Appends the rows of `band` to `to`, which has room for them.
     void unpackBand(const std::string& band, int rows, Pixel* to) const;
     [[nodiscard]] int rowsOf(int band) const;
