@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "base/numbers.hpp"
@@ -16,22 +17,26 @@ namespace tarkon::eventgameHelper {
 namespace {
 
 struct Kind {
-    int NodeReward::*amount;
-    std::string_view currency;  ///< Empty for the coins of the node's own campaign.
+    std::optional<PlayerCurrency> currency;  ///< Absent for the coins of the node's own campaign.
+    std::string_view icon;                   ///< As for `UI::premiumIcon`; that of the own campaign is its name.
+
+    [[nodiscard]] int amountIn(const NodeReward& reward) const {
+        return currency ? reward[*currency] : reward.eventCoins;
+    }
 };
 
-constexpr Kind kCoins{&NodeReward::coins, "coins"};
-constexpr Kind kExp{&NodeReward::exp, "exp"};
-constexpr Kind kScience{&NodeReward::science, "science"};
-constexpr Kind kPremium{&NodeReward::premium, "premium"};
-constexpr Kind kMedals{&NodeReward::medals, "medals"};
-constexpr Kind kPrestige{&NodeReward::prestige, "prestige"};
-constexpr Kind kEventCoins{&NodeReward::eventCoins, ""};
-constexpr Kind kPoland{&NodeReward::polandCoins, "polandEvent"};
-constexpr Kind kNorway{&NodeReward::norwayCoins, "norwayEvent"};
-constexpr Kind kFrance{&NodeReward::franceCoins, "franceEvent"};
-constexpr Kind kEngland{&NodeReward::englandCoins, "englandEvent"};
-constexpr Kind kFreeTrain{&NodeReward::freeTrain, "free"};
+constexpr Kind kCoins{PlayerCurrency::coins, "coins"};
+constexpr Kind kExp{PlayerCurrency::exp, "exp"};
+constexpr Kind kScience{PlayerCurrency::science, "science"};
+constexpr Kind kPremium{PlayerCurrency::premium, "premium"};
+constexpr Kind kMedals{PlayerCurrency::medals, "medals"};
+constexpr Kind kPrestige{PlayerCurrency::prestige, "prestige"};
+constexpr Kind kEventCoins{std::nullopt, ""};
+constexpr Kind kPoland{PlayerCurrency::polandCoins, "polandEvent"};
+constexpr Kind kNorway{PlayerCurrency::norwayCoins, "norwayEvent"};
+constexpr Kind kFrance{PlayerCurrency::franceCoins, "franceEvent"};
+constexpr Kind kEngland{PlayerCurrency::englandCoins, "englandEvent"};
+constexpr Kind kFreeTrain{PlayerCurrency::freeTrain, "free"};
 
 // A dialog lists these from left to right.
 constexpr std::array kExtraRow = {kEventCoins, kPoland,  kNorway,  kFrance, kEngland,  kCoins,
@@ -53,9 +58,9 @@ constexpr double kUnitScale = 0.72;
 std::vector<RewardIcon> iconsOf(const NodeReward& reward, std::span<const Kind> kinds, const std::string& eventName) {
     std::vector<RewardIcon> icons;
     for (const Kind& kind : kinds) {
-        if (reward.*kind.amount == 0) continue;
-        icons.push_back({kind.currency.empty() ? eventName + "Event" : std::string(kind.currency),
-                         showSeperator(reward.*kind.amount)});
+        const int amount = kind.amountIn(reward);
+        if (amount == 0) continue;
+        icons.push_back({kind.currency ? std::string(kind.icon) : eventName + "Event", showSeperator(amount)});
     }
     return icons;
 }
@@ -83,7 +88,7 @@ public:
             return add(unit, kPrizeWidth, kRewardRowHeight / 2);
         addCampaign(reward);
         for (RewardIcon icon : iconsOf(reward, kExtraRow, eventName)) {
-            if (icon.currency == kFreeTrain.currency) icon.amount.insert(0, "x");
+            if (icon.currency == kFreeTrain.icon) icon.amount.insert(0, "x");
             addIcon(icon, kExtraIconSize);
         }
         if (reward.resetCommercialNode) addIcon({.currency = "commercialReset"}, kExtraIconSize);
