@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "game/app/counters.hpp"
 #include "game/app/return_screen.hpp"
 #include "game/app/screen.hpp"
+#include "game/ui/counters.hpp"
 #include "support/playthrough.hpp"
 
 namespace tarkon::test {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/app/credential_store.hpp"
-#include "game/app/progress_bar.hpp"
 #include "game/app/screen.hpp"
+#include "game/ui/progress_bar.hpp"
 
 namespace tarkon {
 

@@ -1,10 +1,10 @@
 #include <optional>
 
-#include "game/app/progress_bar.hpp"
 #include "game/app/screen.hpp"
 #include "game/online/login_chain.hpp"
 #include "game/screens/gate_scenes.hpp"
 #include "game/ui/background.hpp"
+#include "game/ui/progress_bar.hpp"
 
 namespace tarkon {
 namespace {

@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "game/app/app.hpp"
-#include "game/app/counters.hpp"
 #include "game/ui/cost_button.hpp"
+#include "game/ui/counters.hpp"
 #include "game/ui/dialog.hpp"
 #include "game/ui/stat_row.hpp"
 #include "game/units/general_card.hpp"

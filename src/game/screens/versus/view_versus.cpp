@@ -1,12 +1,12 @@
 #include <array>
 
 #include "base/numbers.hpp"
-#include "game/app/counters.hpp"
 #include "game/app/screen.hpp"
 #include "game/screens/menu_scenes.hpp"
 #include "game/screens/versus/versus_helper.hpp"
 #include "game/ui/buttons.hpp"
 #include "game/ui/celebration.hpp"
+#include "game/ui/counters.hpp"
 #include "game/ui/currency_bar.hpp"
 #include "game/ui/dialog.hpp"
 #include "game/ui/popup_info.hpp"

@@ -1,4 +1,4 @@
-#include "game/app/progress_bar.hpp"
+#include "game/ui/progress_bar.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/app/counters.hpp"
+#include "game/ui/counters.hpp"
 
 #include <algorithm>
 
