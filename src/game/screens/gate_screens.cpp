@@ -63,7 +63,7 @@ public:
 private:
     void create() override {
         const Group gate = createGate(*this);
-        showMessage(gate, loca("info_text_maintanance"), -25);
+        showMessage(gate, loca.table().checkLoca("info_text_maintanance"), -25);
         countdown_ = gate.newText({.at = {0, 25}, .font = HEADLINEFONT, .fontSize = 28, .color = theme::kHeadline});
         updateTimerText();
         every(kCountdownTick, [this] { updateTimerText(); });
@@ -85,7 +85,7 @@ private:
 
     void create() override {
         const Group gate = createGate(*this);
-        showMessage(gate, loca("info_text_newVersionInfo"), -65);
+        showMessage(gate, loca.table().checkLoca("info_text_newVersionInfo"), -65);
         gate.newImage({.file = "assets/gameIcon.png", .at = {0, 15}});
 
         const std::string& platformName = app.host.system.platform;

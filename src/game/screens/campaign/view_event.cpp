@@ -35,7 +35,7 @@ void announceNewUnits(App& app, const Group& container) {
     const std::vector<ArtId> types = unannouncedTypes(app.playerData.basic, app.catalogue.unitSpecs);
     if (types.empty()) return;
     const UI::PopupBox box = UI::showPopupBox(app, container,
-                                              {.headline = app.loca("info_text_newUpgrades"),
+                                              {.headline = app.loca.table().checkLoca("info_text_newUpgrades"),
                                                .size = {350, 215},
                                                .blockScreen = BlockContext::kDimmed,
                                                .returnScreen = route::Close{}});
