@@ -148,7 +148,6 @@ public:
     /// A sequence that ends stays on its last frame.
     void play(const Sequence& sequence, Action onComplete = {}) const;
     void stop() const;
-    [[nodiscard]] bool playing() const;
 };
 
 /// Its size is known at once, and is the same in every window.

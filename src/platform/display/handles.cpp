@@ -67,11 +67,6 @@ void Image::stop() const {
     if (const auto image = nodeOf<ImageNode>(*this)) image->playback.cancel();
 }
 
-bool Image::playing() const {
-    const auto image = nodeOf<ImageNode>(*this);
-    return image && image->playback.active();
-}
-
 std::string Text::text() const {
     const auto own = nodeOf<TextNode>(*this);
     return own ? own->options().text : "";
