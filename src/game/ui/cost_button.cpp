@@ -21,17 +21,20 @@ struct Cost {
 std::vector<Cost> costsOf(const CostButtonOptions& options, const PlayerData& player) {
     const PlayerBasic& basic = player.basic;
     const EventCost& event = options.showEvent;
+    const auto inWallet = [&](PlayerCurrency currency) {
+        return Cost{premiumIcon(std::string(wordOf(currency))), options.price[currency], basic[currency]};
+    };
     std::vector<Cost> costs = {
         {"assets/icons/icon_gold.png", options.stockPrice.gold, options.stock.gold},
         {"assets/icons/icon_material.png", options.stockPrice.material, options.stock.material},
         {"assets/icons/icon_fuel.png", options.stockPrice.supply, options.stock.supply},
-        {premiumIcon("coins"), options.price.coins, basic.coins},
-        {premiumIcon("exp"), options.price.exp, basic.exp},
-        {premiumIcon("science"), options.price.science, basic.science},
-        {premiumIcon("premium"), options.price.premium, basic.premium},
+        inWallet(PlayerCurrency::coins),
+        inWallet(PlayerCurrency::exp),
+        inWallet(PlayerCurrency::science),
+        inWallet(PlayerCurrency::premium),
         {premiumIcon("versus"), options.showVersus, player.versusScore},
-        {premiumIcon("medals"), options.price.medals, basic.medals},
-        {premiumIcon("prestige"), options.price.prestige, basic.prestige},
+        inWallet(PlayerCurrency::medals),
+        inWallet(PlayerCurrency::prestige),
         {premiumIcon(event.eventName + "Event"), event.amount,
          event.eventCoins ? basic[*event.eventCoins] : event.amount},
     };
