@@ -20,6 +20,8 @@ ArtId checkMaxUnitUpgrade(const UnitSpecs& specs, const ResearchLevels& research
                           std::optional<double> year = std::nullopt);
 
 /// The newest model up to `current` that exists in `scenarioYear`; `current` when even the origin is too new.
+/// Play does not call it: in a battle the climbs above are given the scenario's year and stop there, which leaves it
+/// nothing to step back.
 ArtId reverseUnitUpgrade(const UnitSpecs& specs, ArtId origin, ArtId current, double scenarioYear);
 
 /// The type as `owner` builds it: durable or mass-produced, its prices rounded up to multiples of 5.
