@@ -12,6 +12,7 @@
 #include "base/text_table.hpp"
 #include "base/words.hpp"
 #include "rules/state/battle_settings.hpp"
+#include "rules/state/ids.hpp"
 #include "rules/units/price.hpp"
 
 namespace tarkon {
@@ -46,7 +47,7 @@ struct PlayerSettings {
     /// A map key, or a save slot's number as text; empty when nothing has been played.
     std::string activeMap;
     std::optional<LoadState> loadState;
-    std::optional<int> choosenNation;
+    std::optional<NationId> choosenNation;
 
     /// Rewarded results left until the rating prompt.
     int showRate = 5;

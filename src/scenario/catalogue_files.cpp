@@ -5,18 +5,18 @@
 namespace tarkon {
 namespace {
 
-template <class Record>
+template <class Key, class Record>
 struct TableFile {
-    std::map<int, Record> records;
+    std::map<Key, Record> records;
 };
 
-template <class Record>
-void addRecord(json::Node& node, TableFile<Record>& table, int id, const Record& record) {
+template <class Key, class Record>
+void addRecord(json::Node& node, TableFile<Key, Record>& table, Key id, const Record& record) {
     node.expect(table.records.emplace(id, record).second, fmt::format("id {} is used twice", id));
 }
 
-template <class Record>
-void readRecord(json::Node& node, TableFile<Record>& table) {
+template <class Key, class Record>
+void readRecord(json::Node& node, TableFile<Key, Record>& table) {
     Record record;
     node.value(record);
     addRecord(node, table, record.id, record);
@@ -24,7 +24,8 @@ void readRecord(json::Node& node, TableFile<Record>& table) {
 
 UnitSpec firstModelDefaults() {
     UnitSpec spec;
-    for (NationId nation = kFirstNation; nation <= kLastNation; ++nation) spec.alliance.insert(nation);
+    for (NationId nation = kFirstNation; nation <= kLastNation; nation = nextNation(nation))
+        spec.alliance.insert(nation);
     return spec;
 }
 
@@ -38,7 +39,7 @@ UnitSpec successorDefaults(UnitSpec spec) {
     return spec;
 }
 
-void readRecord(json::Node& node, TableFile<UnitSpec>& table) {
+void readRecord(json::Node& node, TableFile<ArtId, UnitSpec>& table) {
     ArtId artId = 0;
     ArtId origin = 0;
     node.required("artId", artId);
@@ -54,14 +55,14 @@ void readRecord(json::Node& node, TableFile<UnitSpec>& table) {
     addRecord(node, table, artId, spec);
 }
 
-template <class Record>
-void describe(json::Node& node, TableFile<Record>& table) {
+template <class Key, class Record>
+void describe(json::Node& node, TableFile<Key, Record>& table) {
     node.eachMember([&table](std::string_view, json::Node& entry) { readRecord(entry, table); });
 }
 
-template <class Record>
-Result<> loadTable(const files::Path& contentFolder, std::string_view name, std::map<int, Record>& records) {
-    auto table = readContentFile<TableFile<Record>>(contentFolder, fmt::format("tables/{}.json", name));
+template <class Key, class Record>
+Result<> loadTable(const files::Path& contentFolder, std::string_view name, std::map<Key, Record>& records) {
+    auto table = readContentFile<TableFile<Key, Record>>(contentFolder, fmt::format("tables/{}.json", name));
     if (!table) return failure(table);
     records = std::move(table->records);
     return {};

@@ -28,7 +28,7 @@ UnitRecord readUnitLine(json::Node& node, NationId owner, const ScenarioSources&
     UnitRecord unit;
     unit.attack = unit.move = true;
     line.set("unitId", line.next<UnitId>("unit id").value());
-    line.set("owner", owner);
+    line.set("owner", owner.value());
     unit.order = line.takeOrder(takePlacement(line)).value_or(UnitOrder{});
     unit.load = takeLoad(line);
     unit.text = sources.text(node, line.takeText().value_or(""));

@@ -5,6 +5,12 @@
 namespace tarkon {
 namespace {
 
+template <class Meaning>
+void addMarkOf(json::Node& node, GridMarks<Meaning>& marks, std::string_view mark, Meaning meaning) {
+    if (mark.size() != 1 || mark == " ") return node.fail("a mark is one character");
+    if (!marks.emplace(mark.front(), meaning).second) node.fail(fmt::format("the mark \"{}\" is taken", mark));
+}
+
 void readMarks(json::Node& node, std::string_view name, Legend::Marks& marks) {
     node.member(name, [&marks](json::Node& table) {
         table.eachMember([&marks](std::string_view mark, json::Node& entry) {
@@ -35,8 +41,11 @@ GeneralRecord ScenarioSources::general(json::Node& node, GeneralId id) const {
 }
 
 void addMark(json::Node& node, Legend::Marks& marks, std::string_view mark, int id) {
-    if (mark.size() != 1 || mark == " ") return node.fail("a mark is one character");
-    if (!marks.emplace(mark.front(), id).second) node.fail(fmt::format("the mark \"{}\" is taken", mark));
+    addMarkOf(node, marks, mark, id);
+}
+
+void addMark(json::Node& node, GridMarks<NationId>& marks, std::string_view mark, NationId id) {
+    addMarkOf(node, marks, mark, id);
 }
 
 void describe(json::Node& node, Legend& legend) {

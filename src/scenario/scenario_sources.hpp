@@ -10,9 +10,13 @@
 
 namespace tarkon {
 
-/// What the marks in a scenario file's grids stand for.
+/// What each mark of a scenario file's grid stands for.
+template <class Meaning>
+using GridMarks = std::map<char, Meaning>;
+
+/// What the marks in a scenario file's grids of terrain and cover stand for.
 struct Legend {
-    using Marks = std::map<char, int>;
+    using Marks = GridMarks<int>;
 
     Marks terrain;
     Marks cover;
@@ -36,6 +40,7 @@ struct ScenarioSources {
 
 /// Gives a mark its meaning. One that is not a single character, or is taken, is a fault of `node`.
 void addMark(json::Node& node, Legend::Marks& marks, std::string_view mark, int id);
+void addMark(json::Node& node, GridMarks<NationId>& marks, std::string_view mark, NationId id);
 
 void describe(json::Node& node, Legend& legend);
 

@@ -37,7 +37,7 @@ TEST(CatalogueFiles, ALaterModelTakesOverAllButItsPlaceInResearch) {
     EXPECT_EQ(later.hp, 22);
     EXPECT_TRUE(later.ranger);
     EXPECT_EQ(later.ressources, (Stock{60, 0, 5}));
-    EXPECT_EQ(later.alliance, std::set{4});
+    EXPECT_EQ(later.alliance, std::set<NationId>{4});
     EXPECT_FALSE(later.basic || later.replace || later.available || !later.science.empty());
     EXPECT_EQ(catalogue->unitSpecs.at(4).alliance.size(), 34);
 }
@@ -148,7 +148,7 @@ TEST(UnitCatalogue, PicturesTerrainsAndTanksAreSound) {
 }
 
 TEST(NationTable, TheComputerCanBuildSomethingFromEveryList) {
-    for (NationId id = kFirstNation; id <= kLastNation; ++id) {
+    for (NationId id = kFirstNation; id <= kLastNation; id = nextNation(id)) {
         const NationConfig& nation = gameCatalogue().nation.at(id);
         const auto allows = [id](ArtId artId) { return types().at(artId).alliance.contains(id); };
         for (const auto& list : {nation.soldier, nation.tank, nation.artillery, nation.airfighter, nation.bomber}) {

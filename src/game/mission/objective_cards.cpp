@@ -40,7 +40,7 @@ Group drawOutcome(const Loca& loca, const Group& card, TargetFate outcome) {
 }
 
 void drawFlag(const Group& layer, NationId nation, Point at, double size) {
-    layer.newImage({.file = theme::kFlagSheet, .frame = nation, .at = at, .size = Size{size, size}});
+    layer.newImage({.file = theme::kFlagSheet, .frame = theme::flagFrame(nation), .at = at, .size = Size{size, size}});
 }
 
 void drawUnit(const Battle& battle, const Group& layer, const UnitRecord& unit) {

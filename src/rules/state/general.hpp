@@ -117,7 +117,7 @@ struct GeneralRecord {
     GeneralId id = 0;        ///< The catalogue entry it came from.
     GeneralId originId = 0;  ///< The person: only one record of each may stand on a map.
     int edition = 1;         ///< Graduation stage.
-    int country = 2;         ///< Frame of the flag.
+    NationId country = 2;    ///< The nation whose flag it wears.
     UnitAssets nation = UnitAssets::axis;
     std::string name;
     std::string birth;
