@@ -58,7 +58,8 @@ public:
     }
 
 private:
-    Place record(std::string_view table, int id) {
+    template <class Key>
+    Place record(std::string_view table, Key id) {
         return Place(findings_, fmt::format("tables/{}.json: {}", table, id));
     }
 
