@@ -85,7 +85,9 @@ void readGenerals(json::Node& node, GeneralSpecs& generals, const ScenarioSource
     });
 }
 
-void readGrid(json::Node& node, const Legend::Marks& marks, const ScenarioConfig& config, std::vector<int>& cells) {
+/// Each cell takes the id that its mark stands for.
+template <class Key>
+void readGrid(json::Node& node, const Legend::Marks& marks, const ScenarioConfig& config, std::vector<Key>& cells) {
     std::vector<std::string> rows;
     node.value(rows);
     if (std::ssize(rows) != config.mapSizeY + 1) {
@@ -100,7 +102,7 @@ void readGrid(json::Node& node, const Legend::Marks& marks, const ScenarioConfig
         for (int x = 0; x <= config.mapSizeX; ++x) {
             const char mark = row[static_cast<std::size_t>(x)];
             if (!marks.contains(mark)) return node.fail(fmt::format("unknown mark \"{}\" at {},{}", mark, x, y));
-            cells[config.indexOf({x, y})] = marks.at(mark);
+            cells[config.indexOf({x, y})] = Key(marks.at(mark));
         }
     }
 }
