@@ -53,8 +53,8 @@ struct NodeReward : Wallet {
     std::string campaignText;
 
     // Only in an extra reward.
-    std::optional<int> general;    ///< catalogue id
-    std::optional<int> unitElite;  ///< unit type id
+    std::optional<int> general;  ///< catalogue id
+    std::optional<ArtId> unitElite;
     RewardPosition position = RewardPosition::left;
 
     [[nodiscard]] Payout payout() const { return {coins, exp, science, eventCoins}; }

@@ -42,7 +42,7 @@ struct PlayerSettings {
     std::optional<Language> language;
 
     /// The origins of the unit types whose first-sight preview has been shown.
-    std::set<int> infoData;
+    std::set<ArtId> infoData;
 
     /// A map key, or a save slot's number as text; empty when nothing has been played.
     std::string activeMap;
@@ -59,7 +59,7 @@ struct PlayerSettings {
 /// The profile's basic record: the settings, the balances, and what only the server's rules may change.
 struct PlayerBasic : PlayerSettings, Wallet {
     /// Research level, 1 to 11, by unit type id. A type without an entry is not researched.
-    std::map<int, int> research;
+    ResearchLevels research;
 
     /// The latest date of a won mission.
     double year = kFirstYear;
@@ -86,7 +86,7 @@ struct PlayerBasic : PlayerSettings, Wallet {
     std::vector<int> building;
 
     /// 0 for a type that is not researched.
-    [[nodiscard]] int researchLevel(int artId) const;
+    [[nodiscard]] int researchLevel(ArtId artId) const;
 
     [[nodiscard]] bool canAfford(const Price& price) const;
 

@@ -85,6 +85,7 @@ void readGenerals(json::Node& node, GeneralSpecs& generals, const ScenarioSource
     });
 }
 
+/// Each cell takes the id that its mark stands for.
 template <class Meaning>
 void readGrid(json::Node& node, const GridMarks<Meaning>& marks, const ScenarioConfig& config,
               std::vector<Meaning>& cells) {

@@ -9,7 +9,7 @@ Cell takePlacement(ScenarioLine& line) {
     const Cell cell = line.next<Cell>("cell");
     line.set("localX", cell.x);
     line.set("localY", cell.y);
-    line.set("artId", line.next<ArtId>("unit type"));
+    line.set("artId", line.next<ArtId>("unit type").value());
     return cell;
 }
 

@@ -16,10 +16,8 @@ using GridMarks = std::map<char, Meaning>;
 
 /// What the marks in a scenario file's grids of terrain and cover stand for.
 struct Legend {
-    using Marks = GridMarks<int>;
-
-    Marks terrain;
-    Marks cover;
+    GridMarks<TerrainId> terrain;
+    GridMarks<int> cover;
 };
 
 /// All that a scenario is built from besides its own file.
@@ -39,8 +37,8 @@ struct ScenarioSources {
 };
 
 /// Gives a mark its meaning. One that is not a single character, or is taken, is a fault of `node`.
-void addMark(json::Node& node, Legend::Marks& marks, std::string_view mark, int id);
-void addMark(json::Node& node, GridMarks<NationId>& marks, std::string_view mark, NationId id);
+template <class Meaning>
+void addMark(json::Node& node, GridMarks<Meaning>& marks, std::string_view mark, Meaning meaning);
 
 void describe(json::Node& node, Legend& legend);
 

@@ -66,7 +66,7 @@ TEST(UnitCatalogue, ModelsFollowEachOtherLaterBetterAndDearer) {
         const UnitSpec& next = types().at(*type.replace);
         EXPECT_EQ(next.origin, type.origin);
         EXPECT_EQ(next.upgradeLevel, type.upgradeLevel + 1);
-        EXPECT_TRUE(type.upgradeLevel == 0 || next.artId == artId + 1);
+        EXPECT_TRUE(type.upgradeLevel == 0 || next.artId == chainModel(artId, 1));
         EXPECT_GT(next.year, type.year);
         EXPECT_GT(next.hp, type.hp);
         EXPECT_GT(next.ressources.gold, type.ressources.gold);
@@ -171,7 +171,7 @@ TEST(GeneralCatalogue, EveryEntryIsAPersonOfItsCountrysSide) {
         EXPECT_LE(general.country, 30);
         EXPECT_EQ(general.nation, gameCatalogue().nation.at(general.country).unitAssets);
         EXPECT_EQ(general.generalArt.size(), 1);
-        if (const ArtId preferred = general.skills.value(Skill::preferedUnitTyp)) {
+        if (const ArtId preferred = general.skills.preferedType(); preferred != 0) {
             EXPECT_EQ(types().at(preferred).origin, preferred);
         }
     }

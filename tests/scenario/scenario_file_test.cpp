@@ -185,7 +185,7 @@ TEST_F(ContentCheck, FindsABrokenModelChain) {
     const ArtId second = *broken.unitSpecs.at(1).replace;
     broken.unitSpecs.at(1).replace = 9999;
     EXPECT_THAT(checkCatalogue(broken), ElementsAre("tables/units.json: 1: its next model 9999 is missing",
-                                                    HasSubstr(std::to_string(second) + ": replaces no model")));
+                                                    HasSubstr(fmt::format("{}: replaces no model", second))));
 
     // Past the first step the models lie on consecutive ids.
     broken = content.catalogue;

@@ -95,6 +95,10 @@ struct Skills {
     [[nodiscard]] int count() const { return static_cast<int>(values.size()); }
     void add(Skill skill, int amount = 1) { values[skill] = amount; }
 
+    /// The unit type that `preferedUnitTyp` names; 0 is none.
+    [[nodiscard]] ArtId preferedType() const { return value(Skill::preferedUnitTyp); }
+    void addPreferedType(ArtId artId) { add(Skill::preferedUnitTyp, artId.value()); }
+
     bool operator==(const Skills&) const = default;
 };
 
