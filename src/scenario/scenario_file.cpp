@@ -119,7 +119,7 @@ void readBuildings(json::Node& node, ScenarioConfig& config, const ScenarioSourc
     eachEntry(node, "buildings", [&](std::string_view, json::Node& entry) {
         ScenarioLine line(entry);
         const Cell cell = line.next<Cell>("cell");
-        line.set("id", line.next<BuildingId>("building type"));
+        line.set("id", line.next<BuildingId>("building type").value());
         if (!config.onMap(cell)) return line.fail("the cell is off the map");
         FieldBuilding& building = config.buildingData[config.indexOf(cell)];
         if (building) return line.fail("the cell has a building already");

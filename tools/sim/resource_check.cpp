@@ -120,7 +120,7 @@ private:
         }
         for (const auto& [id, building] : catalogue.ressources) {
             // A build site is nothing but its flag.
-            if (id > 0 && id != building_id::kBuildSite) expectFrame(record("ressources", id), kBuildings, id);
+            if (id > 0 && id != building_id::kBuildSite) expectFrame(record("ressources", id), kBuildings, id.value());
         }
     }
 
@@ -142,8 +142,8 @@ private:
             expectNamed(at / "specialImageData", "{}", entry.image);
         }
         for (const FieldBuilding& building : scenario.config.buildingData) {
-            const int frame = building.specialPic.value_or(building_id::kBuildSite);
-            if (frame != building_id::kBuildSite) expectFrame(at / "buildings", kBuildings, frame);
+            const BuildingId picture = building.specialPic.value_or(building_id::kBuildSite);
+            if (picture != building_id::kBuildSite) expectFrame(at / "buildings", kBuildings, picture.value());
         }
         for (const auto& [id, general] : scenario.generalSpecs) {
             if (id > 0) checkGeneral(at / "generals" / id, general);

@@ -298,7 +298,7 @@ void MapGenerator::showBuildingPicker() {
     const Group list = listOf(openPopup(loca("editor_select_building"), {150, 300}));
     double y = kBarStep / 2;
     const auto row = [&](BuildingId id, const std::string& text) {
-        if (id > 0) list.newImage({.file = kBuildingSheet, .frame = id, .at = {14, y}, .size = Size{20, 20}});
+        if (id > 0) list.newImage({.file = kBuildingSheet, .frame = id.value(), .at = {14, y}, .size = Size{20, 20}});
         addRow(
             list, y, text, id == state().choosenBuilding,
             [this, id] {

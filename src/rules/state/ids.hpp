@@ -18,8 +18,8 @@ using UnitId = Id<struct UnitTag>;        ///< Key of `unitData`, from 1. Never 
 using ArtId = Id<struct ArtTag>;          ///< A unit type: key of `unitSpecs`.
 using GeneralId = int;                    ///< Key of the general catalogue or of a battle's `generalSpecs`; 0 is none.
 using TerrainId = Id<struct TerrainTag>;  ///< Key of `geography`.
-using BuildingId = int;                   ///< Key of `ressources`; 0 is none.
-using CellKey = Id<struct CellKeyTag>;    ///< 1 + row × columns + column.
+using BuildingId = Id<struct BuildingTag>;  ///< Key of `ressources`; 0 is none.
+using CellKey = Id<struct CellKeyTag>;      ///< 1 + row × columns + column.
 
 /// Where the cell of a key stands in a list of all cells in key order, from 0.
 constexpr std::size_t indexInKeyOrder(CellKey key) {

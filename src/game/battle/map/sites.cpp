@@ -74,11 +74,12 @@ void Sites::draw(Site& site, Point at) const {
     const FieldBuilding& building = site.look.building;
     Pieces& pieces = site.pieces;
     if (!isConcealed(building)) {
-        site.picture = pieces.add(layers.BuildLayer.newImage({.file = "assets/building/building_sheet.png",
-                                                              .frame = building.specialPic.value_or(building.id),
-                                                              .at = at,
-                                                              .size = kBuildingSize,
-                                                              .mask = kHexMask}));
+        site.picture =
+            pieces.add(layers.BuildLayer.newImage({.file = "assets/building/building_sheet.png",
+                                                   .frame = building.specialPic.value_or(building.id).value(),
+                                                   .at = at,
+                                                   .size = kBuildingSize,
+                                                   .mask = kHexMask}));
     }
     if (building.hp == 0) {
         pieces.add(layers.BehindUnitLayer.newImage({.file = "assets/sprite/smoke_sprite2.png", .at = at + kSmokeAt}))
