@@ -53,7 +53,7 @@ struct NodeReward : Wallet {
     std::string campaignText;
 
     // Only in an extra reward.
-    std::optional<int> general;  ///< catalogue id
+    std::optional<GeneralId> general;  ///< catalogue id
     std::optional<ArtId> unitElite;
     RewardPosition position = RewardPosition::left;
 

@@ -161,7 +161,7 @@ TEST(NationTable, TheComputerCanBuildSomethingFromEveryList) {
 TEST(GeneralCatalogue, EveryEntryIsAPersonOfItsCountrysSide) {
     const GeneralSpecs& generals = gameCatalogue().npcGeneral;
     std::set<std::string> names;
-    for (GeneralId id = 1; id <= 154; ++id) {
+    for (int id = 1; id <= 154; ++id) {
         SCOPED_TRACE(id);
         const GeneralRecord& general = generals.at(id);
         ASSERT_TRUE(general.pic >= 1 && general.pic <= kGeneralAmount);

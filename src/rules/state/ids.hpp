@@ -13,11 +13,11 @@
 
 namespace tarkon {
 
-using NationId = Id<struct NationTag>;    ///< 0 is outside play, 1 no man's land, 2 to `kLastNation` a nation.
-using UnitId = Id<struct UnitTag>;        ///< Key of `unitData`, from 1. Never used twice in a battle.
-using ArtId = Id<struct ArtTag>;          ///< A unit type: key of `unitSpecs`.
-using GeneralId = int;                    ///< Key of the general catalogue or of a battle's `generalSpecs`; 0 is none.
-using TerrainId = Id<struct TerrainTag>;  ///< Key of `geography`.
+using NationId = Id<struct NationTag>;      ///< 0 is outside play, 1 no man's land, 2 to `kLastNation` a nation.
+using UnitId = Id<struct UnitTag>;          ///< Key of `unitData`, from 1. Never used twice in a battle.
+using ArtId = Id<struct ArtTag>;            ///< A unit type: key of `unitSpecs`.
+using GeneralId = Id<struct GeneralTag>;    ///< Key of the general catalogue or a battle's `generalSpecs`; 0 is none.
+using TerrainId = Id<struct TerrainTag>;    ///< Key of `geography`.
 using BuildingId = Id<struct BuildingTag>;  ///< Key of `ressources`; 0 is none.
 using CellKey = Id<struct CellKeyTag>;      ///< 1 + row × columns + column.
 
