@@ -155,7 +155,7 @@ private:
                 if (!config.onMap(free) || taken.contains(free)) continue;
                 const auto enemy = std::ranges::find_if(record.unitData, [&](const auto& other) {
                     const UnitRecord& each = other.second;
-                    return each.owner % 2 == 1 && !moved.contains(other.first) &&
+                    return each.owner.value() % 2 == 1 && !moved.contains(other.first) &&
                            config.terrainData[config.indexOf(*each.cell)] == config.terrainData[config.indexOf(free)];
                 });
                 if (enemy == record.unitData.end()) continue;

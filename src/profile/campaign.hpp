@@ -20,7 +20,7 @@ namespace tarkon {
 struct ScenarioProgress {
     std::string user_scenario;  ///< campaign key
     std::string user_map;
-    int user_nation = 0;
+    NationId user_nation = 0;
     int user_stars = 0;
 
     bool operator==(const ScenarioProgress&) const = default;
@@ -53,8 +53,8 @@ struct NodeReward : Wallet {
     std::string campaignText;
 
     // Only in an extra reward.
-    std::optional<int> general;    ///< catalogue id
-    std::optional<int> unitElite;  ///< unit type id
+    std::optional<GeneralId> general;  ///< catalogue id
+    std::optional<ArtId> unitElite;
     RewardPosition position = RewardPosition::left;
 
     [[nodiscard]] Payout payout() const { return {coins, exp, science, eventCoins}; }
@@ -98,7 +98,7 @@ struct GameEventNode {
 
     std::string map;     ///< empty unless this is a map node
     std::string mapTyp;  ///< "campaign" when results on the map complete the node
-    std::vector<int> choosenNation;
+    std::vector<NationId> choosenNation;
     std::optional<int> mapMinimumStars;
     std::optional<double> year;
     int mapCost = 0;  ///< campaign coins that the player must hold to start the map
@@ -120,8 +120,8 @@ struct GameEventNode {
 
     // Written by `settleNodes`, never sent.
     int event_amount = 0;
-    std::map<int, int> stars;  ///< by nation id
-    int badgeStars = 0;        ///< the weakest of `stars` above 0
+    std::map<NationId, int> stars;  ///< by nation
+    int badgeStars = 0;             ///< the weakest of `stars` above 0
 
     [[nodiscard]] bool isCampaignMap() const { return mapTyp == "campaign"; }
 

@@ -27,7 +27,7 @@ GeneralRecord firstGeneral(const GeneralRecord& person) {
                           .name = person.name,
                           .birth = person.birth,
                           .town = person.town,
-                          .pic = kFirstGeneral,
+                          .pic = person.pic,
                           .soldier = 2,
                           .tank = 1,
                           .generalArt = person.generalArt,

@@ -74,11 +74,11 @@ void placeAfter(GameEventNode& node, const GameEventNode& predecessor, const Gam
 
 }  // namespace
 
-EventFilterResult filterEventData(std::string_view map, const std::vector<int>& choosenNation, GameEventData& data,
+EventFilterResult filterEventData(std::string_view map, const std::vector<NationId>& choosenNation, GameEventData& data,
                                   EventFilterOption option) {
     if (!choosenNation.empty()) markTakenOffers(data);
     EventFilterResult found;
-    for (const int nation : choosenNation) {
+    for (const NationId nation : choosenNation) {
         for (const ScenarioProgress& result : data.result) {
             if (result.user_map == map && result.user_nation == nation) found.map.push_back(result);
         }

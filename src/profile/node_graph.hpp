@@ -26,7 +26,7 @@ struct EventFilterOption {
 
 /// The results on `map`, nation by nation, and with `filterNode` the last node that offers it to one of these nations.
 /// Unless the list of nations is empty, every node named in `eventDone` is marked as done on the way.
-EventFilterResult filterEventData(std::string_view map, const std::vector<int>& choosenNation, GameEventData& data,
+EventFilterResult filterEventData(std::string_view map, const std::vector<NationId>& choosenNation, GameEventData& data,
                                   EventFilterOption option = {});
 
 /// Writes every node's `status`, `event_amount`, `stars` and `badgeStars`. The successors of `nodeDone` stay locked, so

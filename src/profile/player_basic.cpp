@@ -39,15 +39,15 @@ void describeLanguage(json::Node& node, std::optional<Language>& language) {
 }
 
 /// A list or a table of flags by unit type id; the list is the shorter form for the ids 1, 2, 3 ...
-void describePreviews(json::Node& node, std::set<int>& shown) {
-    std::map<int, int> flags;
-    for (const int origin : shown) flags[origin] = 1;
+void describePreviews(json::Node& node, std::set<ArtId>& shown) {
+    std::map<ArtId, int> flags;
+    for (const ArtId origin : shown) flags[origin] = 1;
     if (node.reading()) {
         node.value(flags);
         node.expect(flags.size() <= kMostPreviews, "too many entries");
         shown.clear();
         for (const auto& entry : flags) shown.insert(entry.first);
-    } else if (shown.empty() || (*shown.begin() == 1 && std::cmp_equal(*shown.rbegin(), shown.size()))) {
+    } else if (shown.empty() || (*shown.begin() == 1 && std::cmp_equal(shown.rbegin()->value(), shown.size()))) {
         std::vector<int> list(shown.size(), 1);
         node.value(list);
     } else {
@@ -73,7 +73,7 @@ void describeActiveMap(json::Node& node, std::string& activeMap) {
     }
 }
 
-void describeResearch(json::Node& node, std::map<int, int>& research) {
+void describeResearch(json::Node& node, ResearchLevels& research) {
     if (!node.reading()) {
         node.start(json::Kind::object);
         for (auto& [artId, level] : research) node.field(fmt::format("{}{}", kResearchPrefix, artId), level);
@@ -82,7 +82,7 @@ void describeResearch(json::Node& node, std::map<int, int>& research) {
     research.clear();
     node.eachMember([&research](std::string_view key, json::Node& entry) {
         if (!key.starts_with(kResearchPrefix)) return entry.fail("unknown key");
-        entry.value(research[entry.keyOf<int>(key.substr(kResearchPrefix.size()))]);
+        entry.value(research[entry.keyOf<ArtId>(key.substr(kResearchPrefix.size()))]);
     });
 }
 
@@ -105,7 +105,7 @@ void describeSettings(json::Node& node, PlayerSettings& settings) {
 
 }  // namespace
 
-int PlayerBasic::researchLevel(int artId) const {
+int PlayerBasic::researchLevel(ArtId artId) const {
     const auto found = research.find(artId);
     return found == research.end() ? 0 : found->second;
 }

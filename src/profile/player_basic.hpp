@@ -12,6 +12,7 @@
 #include "base/text_table.hpp"
 #include "base/words.hpp"
 #include "rules/state/battle_settings.hpp"
+#include "rules/state/ids.hpp"
 #include "rules/units/price.hpp"
 
 namespace tarkon {
@@ -41,12 +42,12 @@ struct PlayerSettings {
     std::optional<Language> language;
 
     /// The origins of the unit types whose first-sight preview has been shown.
-    std::set<int> infoData;
+    std::set<ArtId> infoData;
 
     /// A map key, or a save slot's number as text; empty when nothing has been played.
     std::string activeMap;
     std::optional<LoadState> loadState;
-    std::optional<int> choosenNation;
+    std::optional<NationId> choosenNation;
 
     /// Rewarded results left until the rating prompt.
     int showRate = 5;
@@ -58,7 +59,7 @@ struct PlayerSettings {
 /// The profile's basic record: the settings, the balances, and what only the server's rules may change.
 struct PlayerBasic : PlayerSettings, Wallet {
     /// Research level, 1 to 11, by unit type id. A type without an entry is not researched.
-    std::map<int, int> research;
+    ResearchLevels research;
 
     /// The latest date of a won mission.
     double year = kFirstYear;
@@ -85,7 +86,7 @@ struct PlayerBasic : PlayerSettings, Wallet {
     std::vector<int> building;
 
     /// 0 for a type that is not researched.
-    [[nodiscard]] int researchLevel(int artId) const;
+    [[nodiscard]] int researchLevel(ArtId artId) const;
 
     [[nodiscard]] bool canAfford(const Price& price) const;
 

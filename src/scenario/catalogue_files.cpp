@@ -5,26 +5,29 @@
 namespace tarkon {
 namespace {
 
-template <class Record>
+/// A catalogue table keyed by its records' ids.
+template <class Records>
 struct TableFile {
-    std::map<int, Record> records;
+    Records records;
 };
 
-template <class Record>
-void addRecord(json::Node& node, TableFile<Record>& table, int id, const Record& record) {
+template <class Records>
+void addRecord(json::Node& node, TableFile<Records>& table, typename Records::key_type id,
+               const typename Records::mapped_type& record) {
     node.expect(table.records.emplace(id, record).second, fmt::format("id {} is used twice", id));
 }
 
-template <class Record>
-void readRecord(json::Node& node, TableFile<Record>& table) {
-    Record record;
+template <class Records>
+void readRecord(json::Node& node, TableFile<Records>& table) {
+    typename Records::mapped_type record;
     node.value(record);
     addRecord(node, table, record.id, record);
 }
 
 UnitSpec firstModelDefaults() {
     UnitSpec spec;
-    for (NationId nation = kFirstNation; nation <= kLastNation; ++nation) spec.alliance.insert(nation);
+    for (NationId nation = kFirstNation; nation <= kLastNation; nation = nextNation(nation))
+        spec.alliance.insert(nation);
     return spec;
 }
 
@@ -38,7 +41,7 @@ UnitSpec successorDefaults(UnitSpec spec) {
     return spec;
 }
 
-void readRecord(json::Node& node, TableFile<UnitSpec>& table) {
+void readRecord(json::Node& node, TableFile<UnitSpecs>& table) {
     ArtId artId = 0;
     ArtId origin = 0;
     node.required("artId", artId);
@@ -54,14 +57,14 @@ void readRecord(json::Node& node, TableFile<UnitSpec>& table) {
     addRecord(node, table, artId, spec);
 }
 
-template <class Record>
-void describe(json::Node& node, TableFile<Record>& table) {
+template <class Records>
+void describe(json::Node& node, TableFile<Records>& table) {
     node.eachMember([&table](std::string_view, json::Node& entry) { readRecord(entry, table); });
 }
 
-template <class Record>
-Result<> loadTable(const files::Path& contentFolder, std::string_view name, std::map<int, Record>& records) {
-    auto table = readContentFile<TableFile<Record>>(contentFolder, fmt::format("tables/{}.json", name));
+template <class Records>
+Result<> loadTable(const files::Path& contentFolder, std::string_view name, Records& records) {
+    auto table = readContentFile<TableFile<Records>>(contentFolder, fmt::format("tables/{}.json", name));
     if (!table) return failure(table);
     records = std::move(table->records);
     return {};

@@ -46,8 +46,8 @@ void checkModel(const Place& at, ArtId id, const UnitSpec& spec, const UnitSpecs
     at.expect(next.upgradeLevel == spec.upgradeLevel + 1, "its next model {} is not one step on", *spec.replace);
     at.expect(next.year >= spec.year, "its next model {} is older", *spec.replace);
     // Stepping a model back to an earlier year counts down the ids.
-    at.expect(spec.upgradeLevel == 0 || *spec.replace == id + 1, "its next model {} does not follow on its id",
-              *spec.replace);
+    at.expect(spec.upgradeLevel == 0 || *spec.replace == chainModel(id, 1),
+              "its next model {} does not follow on its id", *spec.replace);
 }
 
 void checkTypesExist(const Place& at, const std::vector<ArtId>& ids, const UnitSpecs& specs) {

@@ -12,6 +12,11 @@ void inRange(const Place& at, std::string_view what, double value, double low, d
     at.expect(value >= low && value <= high, "{} {} is not between {} and {}", what, value, low, high);
 }
 
+template <NumberId Id>
+void inRange(const Place& at, std::string_view what, Id id, int low, int high) {
+    inRange(at, what, id.value(), low, high);
+}
+
 class RecordCheck {
 public:
     RecordCheck(const ScenarioRecord& record, const Catalogue& catalogue)

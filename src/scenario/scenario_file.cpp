@@ -34,8 +34,8 @@ void describe(json::Node& node, NationEntry& entry) {
 }
 
 /// Returns the marks of the grid of owners.
-Legend::Marks readNations(json::Node& node, ScenarioRecord& record) {
-    Legend::Marks marks = {{'.', 0}, {'-', 1}};
+GridMarks<NationId> readNations(json::Node& node, ScenarioRecord& record) {
+    GridMarks<NationId> marks = {{'.', 0}, {'-', 1}};
     eachEntry(node, "nations", [&](std::string_view key, json::Node& member) {
         const auto id = member.keyOf<NationId>(key);
         const NationStatus status = id == record.config.activePlayer ? NationStatus::player : NationStatus::KI;
@@ -85,7 +85,10 @@ void readGenerals(json::Node& node, GeneralSpecs& generals, const ScenarioSource
     });
 }
 
-void readGrid(json::Node& node, const Legend::Marks& marks, const ScenarioConfig& config, std::vector<int>& cells) {
+/// Each cell takes the id that its mark stands for.
+template <class Meaning>
+void readGrid(json::Node& node, const GridMarks<Meaning>& marks, const ScenarioConfig& config,
+              std::vector<Meaning>& cells) {
     std::vector<std::string> rows;
     node.value(rows);
     if (std::ssize(rows) != config.mapSizeY + 1) {
@@ -105,7 +108,7 @@ void readGrid(json::Node& node, const Legend::Marks& marks, const ScenarioConfig
     }
 }
 
-void readGrids(json::Node& node, ScenarioConfig& config, const Legend& legend, const Legend::Marks& owners) {
+void readGrids(json::Node& node, ScenarioConfig& config, const Legend& legend, const GridMarks<NationId>& owners) {
     node.expect(node.has("terrain") && node.has("owners"), "needs the grids terrain and owners");
     node.member("terrain", [&](json::Node& grid) { readGrid(grid, legend.terrain, config, config.terrainData); });
     node.member("owners", [&](json::Node& grid) { readGrid(grid, owners, config, config.nationData); });
@@ -116,7 +119,7 @@ void readBuildings(json::Node& node, ScenarioConfig& config, const ScenarioSourc
     eachEntry(node, "buildings", [&](std::string_view, json::Node& entry) {
         ScenarioLine line(entry);
         const Cell cell = line.next<Cell>("cell");
-        line.set("id", line.next<BuildingId>("building type"));
+        line.set("id", line.next<BuildingId>("building type").value());
         if (!config.onMap(cell)) return line.fail("the cell is off the map");
         FieldBuilding& building = config.buildingData[config.indexOf(cell)];
         if (building) return line.fail("the cell has a building already");

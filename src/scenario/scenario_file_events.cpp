@@ -89,7 +89,7 @@ void describe(json::Node& node, EventEntry& entry) {
     node.field("speaker", speaker);
 
     ScenarioEvent& event = entry.event = eventOf(form, entry.sources);
-    event.panel.showTutorPic = speaker;
+    if (speaker) event.panel.showTutorPic = entry.sources.general(node, *speaker).pic;
     describe(node, event);
     node.field("at", event.condition.cell);
     fillTexts(node, event.panel, form, speaker, entry.sources);

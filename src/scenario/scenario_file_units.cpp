@@ -9,7 +9,7 @@ Cell takePlacement(ScenarioLine& line) {
     const Cell cell = line.next<Cell>("cell");
     line.set("localX", cell.x);
     line.set("localY", cell.y);
-    line.set("artId", line.next<ArtId>("unit type"));
+    line.set("artId", line.next<ArtId>("unit type").value());
     return cell;
 }
 
@@ -28,7 +28,7 @@ UnitRecord readUnitLine(json::Node& node, NationId owner, const ScenarioSources&
     UnitRecord unit;
     unit.attack = unit.move = true;
     line.set("unitId", line.next<UnitId>("unit id").value());
-    line.set("owner", owner);
+    line.set("owner", owner.value());
     unit.order = line.takeOrder(takePlacement(line)).value_or(UnitOrder{});
     unit.load = takeLoad(line);
     unit.text = sources.text(node, line.takeText().value_or(""));

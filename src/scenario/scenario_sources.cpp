@@ -5,12 +5,13 @@
 namespace tarkon {
 namespace {
 
-void readMarks(json::Node& node, std::string_view name, Legend::Marks& marks) {
+template <class Meaning>
+void readMarks(json::Node& node, std::string_view name, GridMarks<Meaning>& marks) {
     node.member(name, [&marks](json::Node& table) {
         table.eachMember([&marks](std::string_view mark, json::Node& entry) {
-            int id = 0;
-            entry.value(id);
-            addMark(entry, marks, mark, id);
+            Meaning meaning = 0;
+            entry.value(meaning);
+            addMark(entry, marks, mark, meaning);
         });
     });
 }
@@ -34,10 +35,15 @@ GeneralRecord ScenarioSources::general(json::Node& node, GeneralId id) const {
     return {};
 }
 
-void addMark(json::Node& node, Legend::Marks& marks, std::string_view mark, int id) {
+template <class Meaning>
+void addMark(json::Node& node, GridMarks<Meaning>& marks, std::string_view mark, Meaning meaning) {
     if (mark.size() != 1 || mark == " ") return node.fail("a mark is one character");
-    if (!marks.emplace(mark.front(), id).second) node.fail(fmt::format("the mark \"{}\" is taken", mark));
+    if (!marks.emplace(mark.front(), meaning).second) node.fail(fmt::format("the mark \"{}\" is taken", mark));
 }
+
+template void addMark(json::Node&, GridMarks<int>&, std::string_view, int);
+template void addMark(json::Node&, GridMarks<TerrainId>&, std::string_view, TerrainId);
+template void addMark(json::Node&, GridMarks<NationId>&, std::string_view, NationId);
 
 void describe(json::Node& node, Legend& legend) {
     readMarks(node, "terrain", legend.terrain);

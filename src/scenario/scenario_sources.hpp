@@ -10,12 +10,14 @@
 
 namespace tarkon {
 
-/// What the marks in a scenario file's grids stand for.
-struct Legend {
-    using Marks = std::map<char, int>;
+/// What each mark of a scenario file's grid stands for.
+template <class Meaning>
+using GridMarks = std::map<char, Meaning>;
 
-    Marks terrain;
-    Marks cover;
+/// What the marks in a scenario file's grids of terrain and cover stand for.
+struct Legend {
+    GridMarks<TerrainId> terrain;
+    GridMarks<int> cover;
 };
 
 /// All that a scenario is built from besides its own file.
@@ -35,7 +37,8 @@ struct ScenarioSources {
 };
 
 /// Gives a mark its meaning. One that is not a single character, or is taken, is a fault of `node`.
-void addMark(json::Node& node, Legend::Marks& marks, std::string_view mark, int id);
+template <class Meaning>
+void addMark(json::Node& node, GridMarks<Meaning>& marks, std::string_view mark, Meaning meaning);
 
 void describe(json::Node& node, Legend& legend);
 

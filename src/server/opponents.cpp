@@ -1,6 +1,7 @@
 #include "server/opponents.hpp"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "profile/research.hpp"
@@ -20,7 +21,8 @@ int honorWithin(int level) {
     return std::clamp(level, 1, kHighestResearchLevel);
 }
 
-int pickOr(const std::vector<int>& choices, int fallback, Random& random) {
+template <class Choice>
+Choice pickOr(const std::vector<Choice>& choices, std::type_identity_t<Choice> fallback, Random& random) {
     return choices.empty() ? fallback : choices[random.between(0, static_cast<int>(choices.size()) - 1)];
 }
 

@@ -97,7 +97,7 @@ protected:
                      {{.typ = destroy_targets, .id = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}, .destroyAmount = 5},
                       {.typ = collect_ressource, .amounts = {{Currency::gold, 900}, {Currency::supply, 500}}},
                       {.typ = collect_tonnage, .tonnageNeed = 20'000},
-                      {.typ = conquer_nation, .owner = 2, .nation = std::vector{24, 27}},
+                      {.typ = conquer_nation, .owner = 2, .nation = std::vector<NationId>{24, 27}},
                       {.typ = destroy_spot, .coords = {{11, 6}, {13, 8}}},
                       {.typ = hold_spot, .coords = {{4, 7}}},
                       {.typ = secure_unit, .id = {1}}});

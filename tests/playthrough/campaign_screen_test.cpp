@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/ui/theme.hpp"
+#include "platform/inspection.hpp"
 #include "support/campaign_content.hpp"
 
 namespace tarkon::test {
@@ -220,7 +224,7 @@ TEST(CampaignScreen, CelebratesTheLastCurrencyAboveTheGeneralAndScrollsToAFarNod
                          "polandCoins": 8, "campaign": "FR", "campaignText": "scenario_3", "position": "top"},
          "reward": {"eventCoins": 9}},
         {"id": 2, "image": "node_general", "status": "visible", "x": 1500, "y": 150, "rewardModi": "offer",
-         "offerCost": 0, "reward": {"exp": 11}, "extraReward": {"general": 5, "coins": 22, "medals": 33}}]})");
+         "offerCost": 0, "reward": {"exp": 11}, "extraReward": {"general": 152, "coins": 22, "medals": 33}}]})");
     for (const PlayOptions& viewing : kViewings) {
         Playthrough game(content.with(viewing));
         enter(game, {.choosenCampaign = "norway"});
@@ -232,6 +236,14 @@ TEST(CampaignScreen, CelebratesTheLastCurrencyAboveTheGeneralAndScrollsToAFarNod
         EXPECT_FALSE(game.sees(game.loca("showGeneral_new_general")));
         game.tapAt({20, 100});
         ASSERT_TRUE(game.waitFor(game.loca("showGeneral_new_general"), 2000));
+        // A later edition of a general wears the portrait of the person.
+        const auto celebrated = [](const platform::Sighting& seen) {
+            for (platform::Object up = seen.object; up; up = up.parent()) {
+                if (up.name() == "celebration") return seen.file == theme::kPortraitSheet && seen.frame == 73;
+            }
+            return false;
+        };
+        EXPECT_TRUE(std::ranges::any_of(platform::inspect(game.stage), celebrated));
         game.tapAt({20, 100});
         game.advance(kAnimations);
         EXPECT_FALSE(game.sees("celebration"));

@@ -19,6 +19,11 @@ constexpr ArtId kNextRifles = 111;
 constexpr ArtId kMortars = 3;  // Needs type 2, which a new player has.
 constexpr ArtId kElite = 5001;
 
+/// The research screen's name for the entry of a type.
+std::string entryOf(ArtId artId) {
+    return fmt::format("entry_{}", artId);
+}
+
 void enter(Playthrough& game) {
     ASSERT_TRUE(game.open(viewResearch));
     game.stage.scenes().hideOverlay();
@@ -47,7 +52,7 @@ TEST(ResearchScreen, LooksRightLockedAndOpen) {
         game.editProfile([](PlayerData& player) { player.basic.research[kRifles] = 3; });
         enter(game);
         game.picture("research_open");
-        game.tap("entry_" + std::to_string(kMortars));
+        game.tap(entryOf(kMortars));
         game.advance(300);
         game.picture("research_requirements");
         game.tap("tab_factory");
@@ -103,7 +108,7 @@ TEST(ResearchScreen, AUnitTypeIsTrainedAndResearchedByTapsAndTheServerKeepsIt) {
     game.advance(1000);
     EXPECT_EQ(basic.researchLevel(kNextRifles), 1);
 
-    game.tap("entry_" + std::to_string(kMortars));
+    game.tap(entryOf(kMortars));
     game.tap("research");
     game.awaitServer();
     EXPECT_EQ(basic.researchLevel(kMortars), 1);
@@ -154,19 +159,19 @@ TEST(ResearchScreen, TheEliteTabOpensWithAnEliteTypeAndARefusalIsUndoneAndTold) 
     Playthrough game;
     enter(game);
     game.tap("tab_elite");
-    EXPECT_TRUE(game.sees("entry_" + std::to_string(kRifles))) << "it is closed";
+    EXPECT_TRUE(game.sees(entryOf(kRifles))) << "it is closed";
     game.editProfile([](PlayerData& player) { player.basic.research[kElite] = 1; });
     enter(game);
     game.tap("tab_elite");
-    EXPECT_TRUE(game.sees("entry_" + std::to_string(kElite)));
-    EXPECT_FALSE(game.sees("entry_" + std::to_string(kRifles)));
+    EXPECT_TRUE(game.sees(entryOf(kElite)));
+    EXPECT_FALSE(game.sees(entryOf(kRifles)));
 
     // The device believes in coins that the server does not know of.
     game.playerData().basic.coins = 5'000;
     game.playerData().basic.science = 5'000;
     enter(game);
     const PlayerBasic before = game.playerData().basic;
-    game.tap("entry_" + std::to_string(kMortars));
+    game.tap(entryOf(kMortars));
     game.tap("research");
     EXPECT_TRUE(game.waitFor(game.loca("notice_no_funds"), 1000));
     EXPECT_EQ(game.playerData().basic, before);

@@ -288,7 +288,8 @@ TEST_F(Toolkit, ArmiesHaveTheirOwnPicturesAndNames) {
     constexpr NationId kBelgium = 3, kFrance = 4, kItaly = 6, kBritain = 15, kUsa = 20;
     app.catalogue.unitSpecs.at(1).pic = {{"axis", 1}, {"allied", 2}, {"france", 3}, {"italy", 4}, {"usa", 5}};
     app.catalogue.unitSpecs.at(111).pic.erase("usa");
-    for (const auto& [owner, frame] : {std::pair(0, 1), {kBelgium, 2}, {kFrance, 3}, {kItaly, 4}, {kUsa, 5}}) {
+    for (const auto& [owner, frame] :
+         {std::pair<NationId, int>(0, 1), {kBelgium, 2}, {kFrance, 3}, {kItaly, 4}, {kUsa, 5}}) {
         EXPECT_EQ(UI::showUnitPic(app.catalogue, 1, owner), frame) << owner;
     }
     EXPECT_EQ(UI::showUnitPic(app.catalogue, 111, kUsa), 5);

@@ -26,7 +26,7 @@ constexpr std::string_view kTwoOffers = R"(
     {"id": 2, "image": "a", "oldNode": 1, "position": "twothirdTop", "rewardModi": "offer", "offerCost": 5},
     {"id": 3, "image": "a", "oldNode": 2, "position": "halfbottom", "rewardModi": "offer", "offerCost": 5})";
 
-ScenarioProgress result(int nation, int stars) {
+ScenarioProgress result(NationId nation, int stars) {
     return {"poland", "polen_1", nation, stars};
 }
 
@@ -48,7 +48,7 @@ TEST(NodeGraph, ResultsAndTakenOffersOpenTheNodesBehindThem) {
     EXPECT_THAT(statesOf(data), ElementsAre(done, done, locked));
 
     settleNodes(data);
-    EXPECT_EQ(data.eventTable.node[0].stars, (std::map<int, int>{{2, 6}, {5, 3}}));
+    EXPECT_EQ(data.eventTable.node[0].stars, (std::map<NationId, int>{{2, 6}, {5, 3}}));
     EXPECT_EQ(data.eventTable.node[0].badgeStars, 3);
     EXPECT_EQ(data.eventTable.node[1].event_amount, 1);
 }
@@ -113,7 +113,7 @@ TEST(NodeGraph, AConquestCardNeedsItsMapAndItsStars) {
     EXPECT_TRUE(conquestCardLock(card, {result(2, 6), result(5, 3)}).needsStars);
     EXPECT_EQ(conquestCardLock(card, {}).minimumStars, 10);
     recordCardStars(card, "polen_1", {result(2, 6), {"poland", "polen_2", 5, 1}, result(5, 3)});
-    EXPECT_EQ(card.node[0].stars, (std::map<int, int>{{2, 6}, {5, 3}}));
+    EXPECT_EQ(card.node[0].stars, (std::map<NationId, int>{{2, 6}, {5, 3}}));
     EXPECT_TRUE(conquestCardLock(card, {{"poland", "polen_2", 2, 6}}).needsMap);
     card.config.unlockMap.clear();
     EXPECT_TRUE(conquestCardLock(card, {result(2, 6), result(5, 6)}).needsMap);

@@ -22,7 +22,7 @@ UnitSpecs smallCatalogue() {
         spec.origin = origin;
         spec.year = year;
         spec.basic = artId == origin;
-        spec.upgradeLevel = artId == origin ? 0 : artId - 200;
+        spec.upgradeLevel = artId == origin ? 0 : artId.value() - 200;
         spec.level = 9;
         spec.alliance = {2};
         return spec;
@@ -50,7 +50,7 @@ TEST(Research, TabsListWhatThePlayersNationHasInThePlayersYear) {
 
 TEST(Research, ATypeIsOpenOnlyWhereTheScreenShowsAnUnlockedButton) {
     struct Case {
-        std::map<int, int> research;
+        ResearchLevels research;
         ArtId artId;
         bool open;
     };

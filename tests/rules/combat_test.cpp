@@ -17,6 +17,8 @@ using Info = EventCheckInput::Info;
 using testing::ElementsAre;
 
 constexpr ArtId kPlain = 900;
+constexpr ArtId kPlainDefender = 901;
+constexpr ArtId kPlainThird = 902;  ///< A gun or an escort beside the duel.
 
 /// Leaves nothing to chance: 100 hit points, 20 damage against everything, no armour.
 UnitSpec& definePlain(Skirmish& skirmish, ArtId artId = kPlain, UnitKind kind = UnitKind::soldier) {
@@ -39,9 +41,9 @@ UnitSpec& definePlain(Skirmish& skirmish, ArtId artId = kPlain, UnitKind kind = 
 
 /// Unit 1 on (2, 2) faces unit 2 on (3, 2).
 struct Duel : Skirmish {
-    Duel() : Skirmish(5, 3), attacker(definePlain(*this)), defender(definePlain(*this, kPlain + 1)) {
+    Duel() : Skirmish(5, 3), attacker(definePlain(*this)), defender(definePlain(*this, kPlainDefender)) {
         add(kPlain, kPlayer, {2, 2});
-        add(kPlain + 1, kEnemy, {3, 2});
+        add(kPlainDefender, kEnemy, {3, 2});
     }
 
     UnitSpec& attacker;
@@ -155,8 +157,8 @@ TEST(Attacks, AreAnsweredUnlessAnAbilityOrTheRangeForbidsIt) {
         int defenderHp;
     };
     const auto guns = [](Duel& duel) {
-        definePlain(duel, kPlain + 2).defenceFire = true;
-        duel.add(kPlain + 2, kEnemy, {4, 2});
+        definePlain(duel, kPlainThird).defenceFire = true;
+        duel.add(kPlainThird, kEnemy, {4, 2});
     };
     const Case cases[] = {
         {"exchange", [](Duel&) {}, 80, 80},
@@ -184,9 +186,9 @@ TEST(Attacks, ReportOnceAfterTheirShowAtEverySpeed) {
     for (const auto& [speed, delay] : {std::pair{0, 6600.0}, {2, 1687.5}, {4, 50.0}}) {
         Duel duel;
         duel.setup.settings.playerSpeed = speed;
-        definePlain(duel, kPlain + 2).defenceFire = true;
-        duel.add(kPlain + 2, kEnemy, {4, 2});
-        duel.add(kPlain + 2, kEnemy, {3, 1});
+        definePlain(duel, kPlainThird).defenceFire = true;
+        duel.add(kPlainThird, kEnemy, {4, 2});
+        duel.add(kPlainThird, kEnemy, {3, 1});
         Battle& battle = duel.start();
         const Millis start = battle.clock.now();
         std::vector<Millis> reports;
@@ -203,8 +205,8 @@ TEST(Attacks, AnEscortTakesTheBlow) {
     Duel duel;
     duel.attacker.unit = duel.defender.unit = UnitKind::air;
     duel.attacker.flying = duel.attacker.airAttack = duel.defender.airProtected = true;
-    definePlain(duel, kPlain + 2, UnitKind::air).airProtect = true;
-    duel.add(kPlain + 2, kEnemy, {4, 2});
+    definePlain(duel, kPlainThird, UnitKind::air).airProtect = true;
+    duel.add(kPlainThird, kEnemy, {4, 2});
     ASSERT_TRUE(doAttackUnit(duel.start(), 1, {3, 2}));
     EXPECT_EQ(duel.unit(2).hp, 100);
     EXPECT_EQ(duel.unit(3).hp, 80);

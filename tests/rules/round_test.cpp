@@ -301,7 +301,7 @@ TEST(Loading, PlacesVersusArmiesAndLeavesOutWhatDoesNotFit) {
     Battle& battle = skirmish.start();
     ASSERT_EQ(battle.unitData.size(), 2u);
     EXPECT_EQ(battle.generalOf(skirmish.unit(1))->name, "Own");
-    EXPECT_EQ(std::pair(skirmish.unit(2).honor, skirmish.unit(2).general), std::pair(13, 0));
+    EXPECT_EQ(std::pair(skirmish.unit(2).honor, skirmish.unit(2).general), std::pair(13, GeneralId(0)));
     EXPECT_EQ(battle.data.config.match_id, 77);
     ASSERT_TRUE(checkedMoveUnit(battle, 1, {2, 1}));
     EXPECT_EQ(skirmish.played<cue::VersusSave>().size(), 2u);

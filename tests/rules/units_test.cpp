@@ -81,7 +81,7 @@ TEST(Derivation, GrantsOnceWhatIsOnceAndKeepsTheRestThroughAChangeOfCarrier) {
     for (const Skill skill : {Skill::leader, Skill::movement, Skill::teacher, Skill::professor, Skill::gunner}) {
         general.skills.add(skill);
     }
-    general.skills.add(Skill::preferedUnitTyp, kInfantry);
+    general.skills.addPreferedType(kInfantry);
     Battle& battle = skirmish.start();
     UnitRecord& unit = skirmish.unit(1);
     EXPECT_EQ(unit.honor, 3);

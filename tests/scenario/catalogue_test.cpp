@@ -37,7 +37,7 @@ TEST(CatalogueFiles, ALaterModelTakesOverAllButItsPlaceInResearch) {
     EXPECT_EQ(later.hp, 22);
     EXPECT_TRUE(later.ranger);
     EXPECT_EQ(later.ressources, (Stock{60, 0, 5}));
-    EXPECT_EQ(later.alliance, std::set{4});
+    EXPECT_EQ(later.alliance, std::set<NationId>{4});
     EXPECT_FALSE(later.basic || later.replace || later.available || !later.science.empty());
     EXPECT_EQ(catalogue->unitSpecs.at(4).alliance.size(), 34);
 }
@@ -66,7 +66,7 @@ TEST(UnitCatalogue, ModelsFollowEachOtherLaterBetterAndDearer) {
         const UnitSpec& next = types().at(*type.replace);
         EXPECT_EQ(next.origin, type.origin);
         EXPECT_EQ(next.upgradeLevel, type.upgradeLevel + 1);
-        EXPECT_TRUE(type.upgradeLevel == 0 || next.artId == artId + 1);
+        EXPECT_TRUE(type.upgradeLevel == 0 || next.artId == chainModel(artId, 1));
         EXPECT_GT(next.year, type.year);
         EXPECT_GT(next.hp, type.hp);
         EXPECT_GT(next.ressources.gold, type.ressources.gold);
@@ -148,7 +148,7 @@ TEST(UnitCatalogue, PicturesTerrainsAndTanksAreSound) {
 }
 
 TEST(NationTable, TheComputerCanBuildSomethingFromEveryList) {
-    for (NationId id = kFirstNation; id <= kLastNation; ++id) {
+    for (NationId id = kFirstNation; id <= kLastNation; id = nextNation(id)) {
         const NationConfig& nation = gameCatalogue().nation.at(id);
         const auto allows = [id](ArtId artId) { return types().at(artId).alliance.contains(id); };
         for (const auto& list : {nation.soldier, nation.tank, nation.artillery, nation.airfighter, nation.bomber}) {
@@ -161,7 +161,7 @@ TEST(NationTable, TheComputerCanBuildSomethingFromEveryList) {
 TEST(GeneralCatalogue, EveryEntryIsAPersonOfItsCountrysSide) {
     const GeneralSpecs& generals = gameCatalogue().npcGeneral;
     std::set<std::string> names;
-    for (GeneralId id = 1; id <= 154; ++id) {
+    for (int id = 1; id <= 154; ++id) {
         SCOPED_TRACE(id);
         const GeneralRecord& general = generals.at(id);
         ASSERT_TRUE(general.pic >= 1 && general.pic <= kGeneralAmount);
@@ -171,7 +171,7 @@ TEST(GeneralCatalogue, EveryEntryIsAPersonOfItsCountrysSide) {
         EXPECT_LE(general.country, 30);
         EXPECT_EQ(general.nation, gameCatalogue().nation.at(general.country).unitAssets);
         EXPECT_EQ(general.generalArt.size(), 1);
-        if (const ArtId preferred = general.skills.value(Skill::preferedUnitTyp)) {
+        if (const ArtId preferred = general.skills.preferedType(); preferred != 0) {
             EXPECT_EQ(types().at(preferred).origin, preferred);
         }
     }

@@ -93,8 +93,8 @@ TEST_F(ScenarioFile, PopupsFollowTheLanguageAndTheScreen) {
     EXPECT_EQ(intro.option, std::nullopt);
 
     const InfoPanel& speech = turns.at(3).front().panel;
-    EXPECT_EQ(speech.headline, content.catalogue.npcGeneral.at(108).name);
-    EXPECT_EQ(speech.showTutorPic, 108);
+    EXPECT_EQ(speech.headline, content.catalogue.npcGeneral.at(152).name);
+    EXPECT_EQ(speech.showTutorPic, 73) << "a later edition shows the portrait of the person";
 
     const ScenarioEvent& blast = turns.at(5).front();
     EXPECT_EQ(blast.panel.headline, "Engineers");
@@ -185,7 +185,7 @@ TEST_F(ContentCheck, FindsABrokenModelChain) {
     const ArtId second = *broken.unitSpecs.at(1).replace;
     broken.unitSpecs.at(1).replace = 9999;
     EXPECT_THAT(checkCatalogue(broken), ElementsAre("tables/units.json: 1: its next model 9999 is missing",
-                                                    HasSubstr(std::to_string(second) + ": replaces no model")));
+                                                    HasSubstr(fmt::format("{}: replaces no model", second))));
 
     // Past the first step the models lie on consecutive ids.
     broken = content.catalogue;

@@ -76,7 +76,7 @@ public:
 
     /// Gives the unit a general of level 1 without attributes or skills.
     GeneralRecord& lead(UnitRecord& unit) {
-        unit.general = static_cast<GeneralId>(record.generalSpecs.size()) + 1;
+        unit.general = static_cast<int>(record.generalSpecs.size()) + 1;
         return record.generalSpecs[unit.general] = {.id = unit.general, .originId = unit.general, .name = "General"};
     }
 

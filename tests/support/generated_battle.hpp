@@ -85,27 +85,30 @@ private:
         return rows_;
     }
 
+    /// The even ids take the player's side, the odd ones the other.
+    static bool isPlayerSide(NationId nation) { return nation.value() % 2 == 0; }
+
     /// Every cell goes to the nearest capital.
     void foundNations() {
         constexpr std::array kPersonalities = {Personality::normal, Personality::aggressive, Personality::passive,
                                                Personality::allIn, Personality::hunter};
-        const NationId end = kFirstNation + plan_.nations;
+        const NationId end = kFirstNation.value() + plan_.nations;
         std::vector<Cell> capitals;
         war_.record.nations.clear();
-        for (NationId id = kFirstNation; id < end; ++id) {
+        for (NationId id = kFirstNation; id < end; id = nextNation(id)) {
             NationState& nation = war_.record.nations[id];
             nation = {.stock = {300, 150, 400},
-                      .KI = kPersonalities[static_cast<std::size_t>(id) % kPersonalities.size()],
-                      .alliance = id % 2 == 0 ? Alliance::axis : Alliance::allied,
+                      .KI = kPersonalities[static_cast<std::size_t>(id.value()) % kPersonalities.size()],
+                      .alliance = isPlayerSide(id) ? Alliance::axis : Alliance::allied,
                       .conquer = id};
-            for (NationId other = kFirstNation; other < end; ++other) {
-                (other % 2 == id % 2 ? nation.allies : nation.enemies).push_back(other);
+            for (NationId other = kFirstNation; other < end; other = nextNation(other)) {
+                (isPlayerSide(other) == isPlayerSide(id) ? nation.allies : nation.enemies).push_back(other);
             }
             capitals.push_back(oneOf(inner_));
         }
         for (const Cell cell : inner_) {
             const auto nearest = std::ranges::min_element(capitals, {}, [cell](Cell to) { return distance(cell, to); });
-            war_.own(kFirstNation + static_cast<int>(nearest - capitals.begin()), cell);
+            war_.own(kFirstNation.value() + static_cast<int>(nearest - capitals.begin()), cell);
         }
     }
 

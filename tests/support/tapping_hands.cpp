@@ -131,7 +131,7 @@ bool TappingHands::refuel(Battle& battle, UnitId unit, int amount) {
 bool TappingHands::upgrade(Battle& battle, Cell cell) {
     if (!ready(battle)) return false;
     const bool offered = fieldOffer(battle, cell).has(FieldAction::upgrade);
-    const int building = battle.MapData[cell].building.id;
+    const BuildingId building = battle.MapData[cell].building.id;
     openMenuAt(cell);
     if (tapButton("upgrade", offered, "upgrade at " + cellText(cell)) && game_.reach(popupUpgrade)) {
         tapButton("buildUpgrade", offered, "upgrade at " + cellText(cell));

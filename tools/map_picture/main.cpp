@@ -62,12 +62,19 @@ bool readNumbers(std::string_view text, std::span<Number> numbers) {
     return text.empty();
 }
 
+bool readNation(std::string_view text, std::optional<NationId>& nation) {
+    int number = 0;
+    if (!readNumbers(text, std::span(&number, 1))) return false;
+    nation = number;
+    return true;
+}
+
 bool readOption(Request& request, std::string_view option, std::string_view value) {
     if (option == "--scale") {
         return readNumbers(value, std::span(&request.scale, 1)) && request.scale >= 0.25 && request.scale <= 8;
     }
     if (option == "--cells") return readNumbers<int>(value, request.cells.emplace());
-    if (option == "--nation") return readNumbers(value, std::span(&request.nation.emplace(), 1));
+    if (option == "--nation") return readNation(value, request.nation);
     if (option == "--content") request.content = value;
     return option == "--content";
 }

@@ -14,8 +14,15 @@ bool readNumber(std::string_view text, Number& number) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+bool readNation(std::string_view text, std::optional<NationId>& nation) {
+    int number = 0;
+    if (!readNumber(text, number)) return false;
+    nation = number;
+    return true;
+}
+
 bool readOption(std::string_view name, std::string_view value, MatchOptions& options) {
-    if (name == "--nation") return readNumber(value, options.nation.emplace());
+    if (name == "--nation") return readNation(value, options.nation);
     if (name == "--seed") return readNumber(value, options.seed);
     if (name != "--player") return false;
     options.player = value == wordOf(Player::idle) ? Player::idle : Player::bot;

@@ -11,8 +11,8 @@ namespace tarkon::sim {
 namespace {
 
 constexpr std::string_view kPortraits = "assets/sprite/general_detail_head.png";
-constexpr std::string_view kCountryFlags = "assets/flag/general_nation_sheet.png";
-constexpr std::string_view kRoundFlags = "assets/flag/flag_round_sheet.png";
+constexpr std::string_view kCountryFlags = "assets/flag/general_nation_sheet.png";  ///< The frame is the nation's id.
+constexpr std::string_view kRoundFlags = "assets/flag/flag_round_sheet.png";        ///< The frame is the nation's id.
 constexpr std::string_view kSkillIcons = "assets/sprite/skill_icons_sheet.png";
 constexpr std::string_view kBuildings = "assets/building/building_sheet.png";
 
@@ -58,7 +58,8 @@ public:
     }
 
 private:
-    Place record(std::string_view table, int id) {
+    template <class Key>
+    Place record(std::string_view table, Key id) {
         return Place(findings_, fmt::format("tables/{}.json: {}", table, id));
     }
 
@@ -99,7 +100,7 @@ private:
 
     void checkGeneral(const Place& at, const GeneralRecord& general) {
         expectFrame(at, kPortraits, general.pic);
-        expectFrame(at, kCountryFlags, general.country);
+        expectFrame(at, kCountryFlags, general.country.value());
     }
 
     void checkTables() {
@@ -115,11 +116,11 @@ private:
         }
         for (const auto& [id, general] : catalogue.npcGeneral) checkGeneral(record("generals", id), general);
         for (const auto& [id, nation] : catalogue.nation) {
-            if (id > 0) expectFrame(record("nation", id), kRoundFlags, id);
+            if (id > 0) expectFrame(record("nation", id), kRoundFlags, id.value());
         }
         for (const auto& [id, building] : catalogue.ressources) {
             // A build site is nothing but its flag.
-            if (id > 0 && id != building_id::kBuildSite) expectFrame(record("ressources", id), kBuildings, id);
+            if (id > 0 && id != building_id::kBuildSite) expectFrame(record("ressources", id), kBuildings, id.value());
         }
     }
 
@@ -141,8 +142,8 @@ private:
             expectNamed(at / "specialImageData", "{}", entry.image);
         }
         for (const FieldBuilding& building : scenario.config.buildingData) {
-            const int frame = building.specialPic.value_or(building_id::kBuildSite);
-            if (frame != building_id::kBuildSite) expectFrame(at / "buildings", kBuildings, frame);
+            const BuildingId picture = building.specialPic.value_or(building_id::kBuildSite);
+            if (picture != building_id::kBuildSite) expectFrame(at / "buildings", kBuildings, picture.value());
         }
         for (const auto& [id, general] : scenario.generalSpecs) {
             if (id > 0) checkGeneral(at / "generals" / id, general);

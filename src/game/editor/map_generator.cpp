@@ -284,7 +284,7 @@ void MapGenerator::showNationPicker() {
         if (battle().findNation(id) == nullptr) continue;
         const bool chosen = id == state().nation;
         list.newImage({.file = theme::kFlagSheet,
-                       .frame = id,
+                       .frame = theme::flagFrame(id),
                        .at = {14, y},
                        .size = Size{16, 16},
                        .desaturate = chosen ? 0.0 : 1.0,
@@ -298,7 +298,7 @@ void MapGenerator::showBuildingPicker() {
     const Group list = listOf(openPopup(loca("editor_select_building"), {150, 300}));
     double y = kBarStep / 2;
     const auto row = [&](BuildingId id, const std::string& text) {
-        if (id > 0) list.newImage({.file = kBuildingSheet, .frame = id, .at = {14, y}, .size = Size{20, 20}});
+        if (id > 0) list.newImage({.file = kBuildingSheet, .frame = id.value(), .at = {14, y}, .size = Size{20, 20}});
         addRow(
             list, y, text, id == state().choosenBuilding,
             [this, id] {
@@ -431,7 +431,8 @@ double MapGenerator::addOrderFields(const Group& list, UnitId id, double width, 
     orderRow("editor_order_convoy", OrderArt::convoy, "editorConvoy");
     orderRow("editor_order_move", OrderArt::move, "editorMove");
 
-    const std::string hidden = unit.showPlayerNation.empty() ? "ID" : std::to_string(unit.showPlayerNation.front());
+    const std::string hidden =
+        unit.showPlayerNation.empty() ? "ID" : std::to_string(unit.showPlayerNation.front().value());
     const platform::TextField nation = platform::newTextField(list, {.placeholder = hidden,
                                                                      .at = {2 + kField.width, y},
                                                                      .size = {kField.width * 2, kField.height},

@@ -40,7 +40,7 @@ Group drawOutcome(const Loca& loca, const Group& card, TargetFate outcome) {
 }
 
 void drawFlag(const Group& layer, NationId nation, Point at, double size) {
-    layer.newImage({.file = theme::kFlagSheet, .frame = nation, .at = at, .size = Size{size, size}});
+    layer.newImage({.file = theme::kFlagSheet, .frame = theme::flagFrame(nation), .at = at, .size = Size{size, size}});
 }
 
 void drawUnit(const Battle& battle, const Group& layer, const UnitRecord& unit) {
@@ -74,7 +74,7 @@ void drawSite(const Battle& battle, const Group& layer, const HexField& field) {
              .size = Size{24, 24}});
     } else if (field.building) {
         layer.newImage({.file = "assets/building/building_sheet.png",
-                        .frame = field.building.specialPic.value_or(field.building.id),
+                        .frame = field.building.specialPic.value_or(field.building.id).value(),
                         .size = Size{44, 44}});
     }
     drawFlag(layer, field.owner, {17, 13}, 14);

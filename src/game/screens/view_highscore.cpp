@@ -137,7 +137,10 @@ private:
         row.newRect({.size = {width, kRowHeight},
                      .fill = theme::kWell.withAlpha(index % 2 == 0 ? 0.7 : 0.4),
                      .anchor = anchor::kLeft});
-        row.newImage({.file = theme::kFlagSheet, .frame = result.user_nation, .at = {12, 0}, .size = Size{13, 13}});
+        row.newImage({.file = theme::kFlagSheet,
+                      .frame = theme::flagFrame(result.user_nation),
+                      .at = {12, 0},
+                      .size = Size{13, 13}});
         UI::createLabel(row, {.text = loca.table()(result.user_map),
                               .at = {24, 0},
                               .width = width - kStarsColumn - kStarsSize.width,

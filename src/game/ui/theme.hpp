@@ -2,6 +2,7 @@
 
 #include "game/app/graphics.hpp"
 #include "platform/theme.hpp"
+#include "rules/state/ids.hpp"
 
 /// The look that all screens share, beside the colours of `platform/theme.hpp`.
 namespace tarkon::theme {
@@ -26,9 +27,15 @@ inline constexpr const char* kRedButton = "assets/buttons/button_red.png";
 
 // Sheets.
 inline constexpr const char* kPortraitSheet = "assets/sprite/general_detail_head.png";
-inline constexpr const char* kFlagSheet = "assets/flag/flag_round_sheet.png";  ///< The frame is the nation's id.
+inline constexpr const char* kFlagSheet = "assets/flag/flag_round_sheet.png";  ///< The frame is `flagFrame`.
 inline constexpr const char* kStarSheet = "assets/sprite/event_stars.png";     ///< The frame is the stars plus 1.
 inline constexpr const char* kSkillSheet = "assets/sprite/skill_icons_sheet.png";
+
+/// The frame of a nation's flag on `kFlagSheet`, and on the sheet of generals' flags: both hold the flags in the order
+/// of the nations' ids.
+constexpr int flagFrame(NationId nation) {
+    return nation.value();
+}
 
 inline constexpr const char* kTutor = "assets/tutor.png";
 inline constexpr const char* kGlowRing = "assets/particle/glowRing2.png";

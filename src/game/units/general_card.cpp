@@ -29,7 +29,9 @@ Image drawPicture(const App& app, const Group& group, const GeneralRecord& gener
     const std::string ornament = fmt::format("assets/flag/flag_ornament_{}", general.edition);
     const Rect flag = Rect::around({}, kFlag * sizes.scale);
     group.newImage({.file = ornament + "_background.png", .size = kOrnament * sizes.scale});
-    group.newImage({.file = "assets/flag/general_nation_sheet.png", .frame = general.country, .size = flag.size()});
+    group.newImage({.file = "assets/flag/general_nation_sheet.png",
+                    .frame = theme::flagFrame(general.country),
+                    .size = flag.size()});
     group.newImage({.file = ornament + ".png", .size = kOrnament * sizes.scale});
     group.newImage({.file = theme::kPortraitSheet,
                     .frame = general.pic,

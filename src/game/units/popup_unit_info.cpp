@@ -74,8 +74,10 @@ private:
                                  .innerPanel = true,
                                  .returnScreen = UI::kZoomAway});
         const Point band{box_.frame.left, box_.frame.top + theme::kHeaderHeight / 2};
-        box_.layer.newImage(
-            {.file = theme::kFlagSheet, .frame = unit.owner, .at = band + Point{16, 0}, .size = Size{20, 20}});
+        box_.layer.newImage({.file = theme::kFlagSheet,
+                             .frame = theme::flagFrame(unit.owner),
+                             .at = band + Point{16, 0},
+                             .size = Size{20, 20}});
         box_.layer.newImage({.file = "assets/sprite/unit_upgrade_sprite.png",
                              .frame = unit.honor,
                              .at = band + Point{51, 0},

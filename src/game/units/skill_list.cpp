@@ -50,7 +50,7 @@ Suffix counted(bool has, int count) {
 }
 
 Suffix preferedType(const Holder& holder, const Loca& loca) {
-    const ArtId artId = holder.skills.value(Skill::preferedUnitTyp);
+    const ArtId artId = holder.skills.preferedType();
     return artId != 0 ? Suffix(" : " + loca.table()(fmt::format("unit_name.{}", artId))) : std::nullopt;
 }
 
@@ -181,7 +181,7 @@ SkillList listSkills(const Loca& loca, const UnitRecord& unit) {
     if (unit.addAttackRadius) holder.skills.add(Skill::attackRadius);
     if (unit.autarkic) holder.skills.add(Skill::autarkic);
     if (unit.universalTankCommander) holder.skills.add(Skill::universalTankCommander);
-    holder.skills.add(Skill::preferedUnitTyp, unit.preferedUnitTyp.value_or(0));
+    holder.skills.addPreferedType(unit.preferedUnitTyp.value_or(0));
     holder.skills.add(Skill::scoutMove, unit.scoutMove.value_or(0) > 0 ? *unit.scoutMove : unit.secondMove);
     return listed(loca, holder);
 }

@@ -19,7 +19,7 @@ void add(Census& census, UnitKind kind, int amount) {
 }
 
 /// A type's `level` is a building id; this is the id before the first of the class that makes its kind.
-int levelBase(UnitKind kind) {
+BuildingId levelBase(UnitKind kind) {
     constexpr BuildingId kLastCity = 8;
     constexpr BuildingId kLastFactory = 16;
     constexpr BuildingId kLastAirfield = 20;
@@ -83,7 +83,7 @@ Census KIgetFriendly(const Battle& battle, NationId owner, Cell centre, int rang
     forEachUnitAround(battle, centre, range, [&](const UnitRecord& unit) {
         if (nation.isEnemy(unit.owner)) return;
         const UnitSpec& type = battle.ownType(unit);
-        add(strength, type.unit, type.level.value_or(0) - levelBase(type.unit));
+        add(strength, type.unit, type.level.value_or(0) - levelBase(type.unit).value());
     });
     return strength;
 }

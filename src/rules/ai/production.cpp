@@ -93,7 +93,7 @@ private:
 
     void workDepot(const BuildCandidate& site) {
         if (site.prioTyp == PrioTyp::upgrade && upgradeBuilding(battle_, site.cell, showTransition_)) {
-            record({.typ = BuildTyp::depot, .level = site.building + 1});
+            record({.typ = BuildTyp::depot, .level = site.building.value() + 1});
         }
     }
 

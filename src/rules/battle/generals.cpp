@@ -32,7 +32,7 @@ bool addGeneral(Battle& battle, UnitId unitId, const GeneralRecord& general, int
     if (unit == nullptr || !takesGeneral(battle, *unit) || generalFit(battle, *unit, general) != GeneralFit::fits) {
         return false;
     }
-    unit->general = battle.generalSpecs.empty() ? 1 : std::max(0, battle.generalSpecs.rbegin()->first) + 1;
+    unit->general = battle.generalSpecs.empty() ? 1 : std::max(0, battle.generalSpecs.rbegin()->first.value()) + 1;
     (battle.generalSpecs[unit->general] = general).playerGeneralId = playerGeneralId;
     changeUnitData(battle, *unit, Derivation::change);
     battle.checkEvent({.info = EventCheckInput::Info::addGeneral, .unitId = unitId});

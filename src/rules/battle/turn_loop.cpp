@@ -73,7 +73,7 @@ private:
         }
         if (position_ == units_.size()) {
             KIHelper::KIbuild(battle_, nation_, showTransition_);
-            return doKITurn(nation_ + 1);
+            return doKITurn(nextNation(nation_));
         }
         const int step = step_;
         if (step != 1 || !std::exchange(repeatFirstMove_, false)) ++step_;

@@ -265,9 +265,10 @@ Result<bool> hideFrom(Battle& battle, UnitId id, std::string_view nation) {
     const auto typed = wholeNumber(battle, nation);
     if (!typed) return failure(typed);
     if (!*typed) return false;
-    if (!battle.catalogue.nation.contains(**typed)) return refusal(battle.loca("editor_nation_unknown", nation));
-    (*unit)->showPlayerNation = {**typed};
-    log::info("nation\tSet: \t{}", **typed);
+    const NationId hiddenFrom = **typed;
+    if (!battle.catalogue.nation.contains(hiddenFrom)) return refusal(battle.loca("editor_nation_unknown", nation));
+    (*unit)->showPlayerNation = {hiddenFrom};
+    log::info("nation\tSet: \t{}", hiddenFrom);
     return true;
 }
 

@@ -16,7 +16,7 @@ std::string orderPartOf(const UnitOrder& order) {
 }
 
 std::string showPlayerNationOf(const std::vector<NationId>& nations) {
-    if (nations.size() == 1) return std::to_string(nations.front());
+    if (nations.size() == 1) return std::to_string(nations.front().value());
     std::string text = "{";
     for (const NationId nation : nations) text += fmt::format("{},", nation);
     return text + "}";

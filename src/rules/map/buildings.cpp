@@ -41,7 +41,7 @@ BuildingClass classOf(BuildingId id) {
 
 int levelOf(BuildingId id) {
     const ClassRow* row = rowOf(id);
-    return row == nullptr ? 0 : id - row->first + 1;
+    return row == nullptr ? 0 : id.value() - row->first.value() + 1;
 }
 
 std::optional<int> maxHpOf(BuildingId id) {
@@ -57,7 +57,7 @@ bool isUpgradable(BuildingId id) {
 
 std::optional<BuildingId> nextLevelOf(BuildingId id) {
     if (!isUpgradable(id)) return std::nullopt;
-    return id + 1;
+    return id.value() + 1;
 }
 
 void settleHitPoints(FieldBuilding& building) {

@@ -34,8 +34,8 @@ struct FieldBuilding {
     bool important = false;
     bool recruit = true;
     bool upgrade = true;
-    bool convoy = false;            ///< Convoys deliver here.
-    std::optional<int> specialPic;  ///< The frame drawn in place of its id's.
+    bool convoy = false;                   ///< Convoys deliver here.
+    std::optional<BuildingId> specialPic;  ///< The building whose picture is drawn in place of its own.
     bool doNotShow = false;
     std::optional<int> hp;  ///< None for a site that cannot be bombed. At 0 it smokes.
     std::optional<int> maxHp;

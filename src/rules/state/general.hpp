@@ -95,6 +95,10 @@ struct Skills {
     [[nodiscard]] int count() const { return static_cast<int>(values.size()); }
     void add(Skill skill, int amount = 1) { values[skill] = amount; }
 
+    /// The unit type that `preferedUnitTyp` names; 0 is none.
+    [[nodiscard]] ArtId preferedType() const { return value(Skill::preferedUnitTyp); }
+    void addPreferedType(ArtId artId) { add(Skill::preferedUnitTyp, artId.value()); }
+
     bool operator==(const Skills&) const = default;
 };
 
@@ -117,7 +121,7 @@ struct GeneralRecord {
     GeneralId id = 0;        ///< The catalogue entry it came from.
     GeneralId originId = 0;  ///< The person: only one record of each may stand on a map.
     int edition = 1;         ///< Graduation stage.
-    int country = 2;         ///< Frame of the flag.
+    NationId country = 2;    ///< The nation whose flag it wears.
     UnitAssets nation = UnitAssets::axis;
     std::string name;
     std::string birth;

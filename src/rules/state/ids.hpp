@@ -13,13 +13,13 @@
 
 namespace tarkon {
 
-using NationId = int;                   ///< 0 is outside play, 1 no man's land, 2 to `kLastNation` a nation.
-using UnitId = Id<struct UnitTag>;      ///< Key of `unitData`, from 1. Never used twice in a battle.
-using ArtId = int;                      ///< A unit type: key of `unitSpecs`.
-using GeneralId = int;                  ///< Key of the general catalogue or of a battle's `generalSpecs`; 0 is none.
-using TerrainId = int;                  ///< Key of `geography`.
-using BuildingId = int;                 ///< Key of `ressources`; 0 is none.
-using CellKey = Id<struct CellKeyTag>;  ///< 1 + row × columns + column.
+using NationId = Id<struct NationTag>;      ///< 0 is outside play, 1 no man's land, 2 to `kLastNation` a nation.
+using UnitId = Id<struct UnitTag>;          ///< Key of `unitData`, from 1. Never used twice in a battle.
+using ArtId = Id<struct ArtTag>;            ///< A unit type: key of `unitSpecs`.
+using GeneralId = Id<struct GeneralTag>;    ///< Key of the general catalogue or a battle's `generalSpecs`; 0 is none.
+using TerrainId = Id<struct TerrainTag>;    ///< Key of `geography`.
+using BuildingId = Id<struct BuildingTag>;  ///< Key of `ressources`; 0 is none.
+using CellKey = Id<struct CellKeyTag>;      ///< 1 + row × columns + column.
 
 /// Where the cell of a key stands in a list of all cells in key order, from 0.
 constexpr std::size_t indexInKeyOrder(CellKey key) {
@@ -33,6 +33,11 @@ constexpr std::size_t keyAsIndex(CellKey key) {
 constexpr NationId kFirstNation = 2;
 constexpr NationId kLastNation = 35;
 constexpr int kLargestMapSizeX = 60;
+
+/// The nation whose id follows, in the order in which nations take their turns.
+constexpr NationId nextNation(NationId nation) {
+    return nation.value() + 1;
+}
 
 /// A column and a row, from 0. Odd rows are shifted right by half a cell.
 struct Cell {

@@ -87,7 +87,7 @@ constexpr auto kParts = words("config", "victoryCondition", "targetObjective", "
 /// Every member of the record that is not one of its parts.
 void describeNations(json::Node& node, std::map<NationId, NationState>& nations) {
     if (!node.reading()) {
-        for (auto& [id, nation] : nations) node.field(std::to_string(id), nation);
+        for (auto& [id, nation] : nations) node.field(std::to_string(id.value()), nation);
         return;
     }
     node.eachMember([&nations](std::string_view key, json::Node& entry) {

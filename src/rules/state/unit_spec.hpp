@@ -30,6 +30,12 @@ constexpr bool isCarrier(ArtId artId) {
 }
 }  // namespace unit_type
 
+/// The id of the model `steps` on along its chain, or back where `steps` is negative: the models of a chain that
+/// step on from year to year hold ids that follow on.
+constexpr ArtId chainModel(ArtId artId, int steps) {
+    return artId.value() + steps;
+}
+
 /// Chooses how a unit moves and which damage row is used against it.
 enum class UnitKind { soldier, tank, naval, air, building, train };
 constexpr auto wordsOf(UnitKind) {

@@ -109,7 +109,7 @@ void applySkills(UnitRecord& unit, const Skills& skills) {
     unit.autarkic = skills.has(Skill::autarkic);
     unit.additionalExp = skills.has(Skill::professor) ? 1.15 : skills.has(Skill::teacher) ? 1.1 : 1;
     unit.universalTankCommander = skills.has(Skill::universalTankCommander);
-    if (skills.has(Skill::preferedUnitTyp)) unit.preferedUnitTyp = skills.value(Skill::preferedUnitTyp);
+    if (skills.has(Skill::preferedUnitTyp)) unit.preferedUnitTyp = skills.preferedType();
 
     if (skills.has(Skill::scoutMove) && !unit.scoutMoveDone) {
         unit.secondMove += skills.value(Skill::scoutMove);

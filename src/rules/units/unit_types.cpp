@@ -47,7 +47,7 @@ ArtId reverseUnitUpgrade(const UnitSpecs& specs, ArtId origin, ArtId current, do
     const UnitSpec& model = specs.at(current);
     if (model.year <= scenarioYear || specs.at(origin).year > scenarioYear) return current;
     for (int steps = 1; steps < model.upgradeLevel; ++steps) {
-        if (specs.at(current - steps).year <= scenarioYear) return current - steps;
+        if (specs.at(chainModel(current, -steps)).year <= scenarioYear) return chainModel(current, -steps);
     }
     return origin;
 }

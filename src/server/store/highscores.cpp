@@ -3,8 +3,8 @@
 namespace tarkon::server::store {
 
 bool offerHighscore(Database& db, const api::InsertHighscore& result) {
-    const Database::Values values = {result.userID, result.nation, result.scenario,
-                                     result.map,    result.score,  result.stars};
+    const Database::Values values = {result.userID, result.nation.value(), result.scenario,
+                                     result.map,    result.score,          result.stars};
     db.execute(
         "INSERT INTO user_topscore (user_id, user_nation, user_scenario, user_map, user_score, user_stars) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO UPDATE SET user_id = ?1, user_score = ?5, user_stars = ?6 "

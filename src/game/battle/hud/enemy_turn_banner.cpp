@@ -53,8 +53,8 @@ void EnemyTurnBanner::KIshowEnemyTurn(NationId nation) const {
     const Loca& loca = screen_.loca;
     nation_.clear();
     unit_.clear();
-    const Image flag =
-        nation_.newImage({.file = theme::kFlagSheet, .frame = nation, .at = kFlagAt, .size = Size{20, 20}});
+    const Image flag = nation_.newImage(
+        {.file = theme::kFlagSheet, .frame = theme::flagFrame(nation), .at = kFlagAt, .size = Size{20, 20}});
     const Text text = UI::createLabel(nation_, {.text = loca("ki_turn") + loca(fmt::format("nation_name.{}", nation)),
                                                 .at = kTextAt,
                                                 .width = 200,

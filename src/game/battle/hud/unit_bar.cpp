@@ -77,7 +77,8 @@ Rect showUnitBar(const App& app, const Group& container, const Battle& battle, c
                                     .name = "unitBar"});
 
     const Group bar = container.newGroup({.at = {area.left, area.center().y}});
-    bar.newImage({.file = theme::kFlagSheet, .frame = unit.owner, .at = {kFlagAt, 0}, .size = kFlagSize});
+    bar.newImage(
+        {.file = theme::kFlagSheet, .frame = theme::flagFrame(unit.owner), .at = {kFlagAt, 0}, .size = kFlagSize});
     bar.newImage({.file = kHonorSheet, .frame = unit.honor, .at = {kHonorAt, 0}, .size = kHonorSize});
     bar.newImage({.file = kindIcon(type.unit), .at = {kKindAt, 0}, .size = kKindSize, .desaturate = 1});
     UI::createLabel(bar,

@@ -1,5 +1,6 @@
 #include "game/battle/map/sites.hpp"
 
+#include "game/ui/theme.hpp"
 #include "rules/map/buildings.hpp"
 #include "rules/units/hiding.hpp"
 
@@ -73,11 +74,12 @@ void Sites::draw(Site& site, Point at) const {
     const FieldBuilding& building = site.look.building;
     Pieces& pieces = site.pieces;
     if (!isConcealed(building)) {
-        site.picture = pieces.add(layers.BuildLayer.newImage({.file = "assets/building/building_sheet.png",
-                                                              .frame = building.specialPic.value_or(building.id),
-                                                              .at = at,
-                                                              .size = kBuildingSize,
-                                                              .mask = kHexMask}));
+        site.picture =
+            pieces.add(layers.BuildLayer.newImage({.file = "assets/building/building_sheet.png",
+                                                   .frame = building.specialPic.value_or(building.id).value(),
+                                                   .at = at,
+                                                   .size = kBuildingSize,
+                                                   .mask = kHexMask}));
     }
     if (building.hp == 0) {
         pieces.add(layers.BehindUnitLayer.newImage({.file = "assets/sprite/smoke_sprite2.png", .at = at + kSmokeAt}))
@@ -101,7 +103,7 @@ void Sites::draw(Site& site, Point at) const {
     }
     if (building.recruit && !contains(kUnflagged, building.id)) {
         site.flag = pieces.add(layers.FlagLayer.newImage(
-            {.file = kFlagSheet, .frame = site.look.owner, .at = at + kFlagAt, .size = kFlagSize}));
+            {.file = kFlagSheet, .frame = theme::flagFrame(site.look.owner), .at = at + kFlagAt, .size = kFlagSize}));
         pieces.add(layers.FlagLayer.newImage({.file = "assets/sprite/building_bar_sprite.png",
                                               .frame = barFrame(building.id),
                                               .at = at + kBarAt,
@@ -119,8 +121,10 @@ void Sites::drawStrategicLabel(Site& site, Point at, bool pulsing) const {
     const Size plate{text.width() + kLabelPadding.width, text.height() + kLabelPadding.height};
     const double flagSide = plate.height + kLabelFlagGain;
     label.newRect({.size = plate, .cornerRadius = 4, .fill = canvas_.colorOf(site.look.owner), .stroke = {1, kBlack}});
-    label.newImage(
-        {.file = kFlagSheet, .frame = site.look.owner, .at = {-plate.width / 2, 0}, .size = Size{flagSide, flagSide}});
+    label.newImage({.file = kFlagSheet,
+                    .frame = theme::flagFrame(site.look.owner),
+                    .at = {-plate.width / 2, 0},
+                    .size = Size{flagSide, flagSide}});
     text.toFront();
     if (pulsing) pulse(text, 1, kLabelPulseAlpha);
 }

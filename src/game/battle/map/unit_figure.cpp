@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/numbers.hpp"
+#include "game/ui/theme.hpp"
 #include "game/ui/unit_pictures.hpp"
 #include "rules/battle/unit_cycle.hpp"
 #include "rules/units/placement.hpp"
@@ -149,7 +150,7 @@ void UnitFigure::drawMarks(const UnitSpec& type) {
     if (look.fuel != FuelGauge::hidden) add(kFuel, look.fuel == FuelGauge::low ? kLowFuelFrame : kCriticalFuelFrame);
     if (type.ignoreHud || type.isBarrier()) return;
     add(kHealth, look.health);
-    add(kFlag, look.owner);
+    add(kFlag, theme::flagFrame(look.owner));
     add(kPlate, look.ready ? 2 : 1);
     add(kMorale, static_cast<int>(look.moral));
     add(kHonor, look.honor);

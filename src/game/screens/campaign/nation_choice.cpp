@@ -28,7 +28,7 @@ void showNation(App& app, const Group& layer, const GameEventNode& node, NationI
     const auto stars = node.stars.find(nation);
     const Group choice = layer.newGroup({.at = at, .name = fmt::format("nation_{}", nation)});
     choice.newImage({.file = theme::kFlagSheet,
-                     .frame = nation,
+                     .frame = theme::flagFrame(nation),
                      .at = {0, -12},
                      .size = Size{kFlagSize, kFlagSize},
                      .desaturate = kGreyFlag});

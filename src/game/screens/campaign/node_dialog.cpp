@@ -142,8 +142,10 @@ private:
         int index = 0;
         for (const NationId nation : node_.choosenNation) {
             at = first + Point{index % kFlagsPerRow, index / kFlagsPerRow} * kFlagStep;
-            layer().newImage(
-                {.file = theme::kFlagSheet, .frame = nation, .at = at, .size = Size{kFlagSize, kFlagSize}});
+            layer().newImage({.file = theme::kFlagSheet,
+                              .frame = theme::flagFrame(nation),
+                              .at = at,
+                              .size = Size{kFlagSize, kFlagSize}});
             ++index;
         }
         const double captionLeft = drawn_.left + std::min(index, kFlagsPerRow) * kFlagStep + 2;

@@ -193,7 +193,7 @@ void celebrate(App& app, const Group& container, const GameEventHighlight& highl
     const std::string header = app.loca("showGeneral_new_general");
     if (const GeneralRecord* general = generalOf(app, extra)) {
         UI::showSuccessEffect(app, container,
-                              {.showGeneral = extra.general, .headerText = header, .footerText = general->name});
+                              {.showGeneral = general->pic, .headerText = header, .footerText = general->name});
     }
     if (holdsUnit(app, extra)) {
         UI::showSuccessEffect(

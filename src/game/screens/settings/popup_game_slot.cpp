@@ -57,7 +57,7 @@ private:
     void showEntry(const Group& row, Rect face, const SaveSlotEntry& entry) const {
         const double alpha = entry.empty ? 0.4 : 1;
         row.newImage({.file = theme::kFlagSheet,
-                      .frame = entry.nation,
+                      .frame = theme::flagFrame(entry.nation),
                       .at = {kFlagX, 0},
                       .size = Size{20, 20},
                       .alpha = alpha});
