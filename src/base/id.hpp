@@ -9,8 +9,9 @@
 
 namespace tarkon {
 
-/// A number that names one kind of thing, such as a unit. It is made from a plain number where one is written, but
-/// it turns into none, nor into the id of another kind, unless asked through `value`. Its files write the number.
+/// A number that names one kind of thing, such as a unit. It is made from a plain `int` where one is written, but
+/// from no other kind of number, such as a size, a flag or a fraction, and it turns into none, nor into the id of
+/// another kind, unless asked through `value`. Its files write the number.
 template <class Kind>
 class Id {
 public:
@@ -18,6 +19,8 @@ public:
 
     constexpr Id() = default;
     constexpr Id(int number) : number_(number) {}  // NOLINT(google-explicit-constructor): literals and file numbers
+    template <class Number>
+    Id(Number) = delete;  // Loses to the one above for an `int`.
 
     [[nodiscard]] constexpr int value() const { return number_; }
 

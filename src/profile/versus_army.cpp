@@ -190,7 +190,7 @@ GeneralRecord withinRange(GeneralRecord general) {
 
 /// Appends the general and returns his place in the list, from 1.
 GeneralId enlist(GeneralSpecs& generalData, const GeneralRecord& general) {
-    const auto place = static_cast<GeneralId>(generalData.size() + 1);
+    const GeneralId place = static_cast<int>(generalData.size()) + 1;
     generalData.emplace(place, general);
     return place;
 }

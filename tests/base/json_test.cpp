@@ -45,6 +45,8 @@ TEST(Json, WritesIdsAsTheirNumbers) {
     EXPECT_EQ(json::parse<Escorts>(R"({"7":[2,false]})").value(), escorts);
     EXPECT_EQ(json::parse<ShipId>(R"("38")").value(), 38);
     static_assert(!std::is_convertible_v<ShipId, int> && !std::is_convertible_v<ShipId, Id<struct PortTag>>);
+    static_assert(!std::is_constructible_v<ShipId, std::size_t> && !std::is_constructible_v<ShipId, bool> &&
+                  !std::is_constructible_v<ShipId, double>);
 }
 
 TEST(Json, IsLenientAboutForm) {
