@@ -69,9 +69,11 @@ Opponent armyOf(const PlayerData& rival) {
     for (const SlotGroup group : allOf<SlotGroup>()) {
         for (const VersusSlot& slot : rival.versus[group]) {
             const GeneralRecord* general = rival.general(slot.general);
-            if (general != nullptr) army.generalData[slot.general] = *general;
+            // The army keys a general by his place among the rival's generals.
+            const GeneralId key = general != nullptr ? GeneralId(slot.general) : 0;
+            if (general != nullptr) army.generalData[key] = *general;
             army[group].push_back({.unit = slot.unit,
-                                   .general = general != nullptr ? slot.general : 0,
+                                   .general = key,
                                    .exp = honorWithin(rival.basic.researchLevel(slot.unit) + slot.level - 1)});
         }
     }

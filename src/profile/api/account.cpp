@@ -21,7 +21,7 @@ void describeReview(json::Node& node, bool& review) {
 }
 
 void refreshFromCatalogue(GeneralRecord& general, const GeneralSpecs& npcGeneral) {
-    const auto person = npcGeneral.find(general.pic);
+    const auto person = npcGeneral.find(GeneralId(general.pic));
     if (person == npcGeneral.end()) return;
     general.country = person->second.country;
     general.name = person->second.name;
