@@ -14,7 +14,7 @@ const UnitSpec* findType(const UnitSpecs& unitSpecs, std::optional<ArtId> artId)
 }
 
 bool belongsTo(Facility tab, const UnitSpec& spec) {
-    const auto builtAt = [&spec](int lowest, int highest) {
+    const auto builtAt = [&spec](BuildingId lowest, BuildingId highest) {
         return spec.basic && spec.level >= lowest && spec.level <= highest;
     };
     switch (tab) {

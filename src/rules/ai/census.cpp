@@ -83,7 +83,7 @@ Census KIgetFriendly(const Battle& battle, NationId owner, Cell centre, int rang
     forEachUnitAround(battle, centre, range, [&](const UnitRecord& unit) {
         if (nation.isEnemy(unit.owner)) return;
         const UnitSpec& type = battle.ownType(unit);
-        add(strength, type.unit, type.level.value_or(0) - levelBase(type.unit).value());
+        add(strength, type.unit, type.level.value_or(0).value() - levelBase(type.unit).value());
     });
     return strength;
 }

@@ -59,7 +59,7 @@ private:
         const UnitSpec& infantry = battle_.spec(kInfantry);
         const bool affordable =
             state_.stock.gold > infantry.ressources.gold && state_.stock.covers(infantry.ressources);
-        if (site.prioTyp == PrioTyp::unit && affordable && site.level >= infantry.level && makeRoomOn(site)) {
+        if (site.prioTyp == PrioTyp::unit && affordable && site.building >= infantry.level && makeRoomOn(site)) {
             buildFirstOf(lists_.soldier, site, state_.soldier);
         }
     }

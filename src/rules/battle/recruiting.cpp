@@ -13,8 +13,8 @@ namespace {
 constexpr int kSortKeyOfInstallations = 100;
 
 struct ListRule {
-    int lowestLevel;
-    int highestLevel;
+    BuildingId lowest;  ///< The building ids needed by the types that the list offers.
+    BuildingId highest;
     int buildingLevelModi;  ///< What the building-level mark takes off a type's level.
 };
 
@@ -33,7 +33,7 @@ bool isResearched(const Battle& battle, ArtId artId) {
 bool belongsTo(const Battle& battle, const UnitSpec& type, BuildList list) {
     if (!type.level) return false;
     if (*type.level == 0 && type.production) return type.basic && list == BuildList::factory;
-    if (*type.level < ruleOf(list).lowestLevel || *type.level > ruleOf(list).highestLevel) return false;
+    if (*type.level < ruleOf(list).lowest || *type.level > ruleOf(list).highest) return false;
     const bool allied = type.alliance.contains(battle.player());
     return (type.basic && (allied || list == BuildList::building)) ||
            (type.elite && allied && isResearched(battle, type.artId));
@@ -78,8 +78,9 @@ std::vector<BuildOption> buildOptions(const Battle& battle, Cell cell, BuildList
     for (const auto& [artId, type] : battle.catalogue.unitSpecs) {
         if (belongsTo(battle, type, list)) chains.push_back(&type);
     }
-    std::ranges::stable_sort(
-        chains, {}, [](const UnitSpec* type) { return *type->level > 0 ? *type->level : kSortKeyOfInstallations; });
+    std::ranges::stable_sort(chains, {}, [](const UnitSpec* type) {
+        return *type->level > 0 ? type->level->value() : kSortKeyOfInstallations;
+    });
 
     const HexField& field = battle.MapData[cell];
     std::vector<BuildOption> options;
@@ -92,7 +93,7 @@ std::vector<BuildOption> buildOptions(const Battle& battle, Cell cell, BuildList
             .artId = type.artId,
             .price = changeUnitSkills(battle.catalogue, type.artId, battle.player()).ressources,
             .lock = lockOf(battle, type, field),
-            .levelNeeded = type.level.value_or(0) - ruleOf(list).buildingLevelModi,
+            .levelNeeded = type.level.value_or(0).value() - ruleOf(list).buildingLevelModi,
         });
         option.purchase = purchaseOf(battle, option, field, list);
     }

@@ -141,17 +141,17 @@ struct UnitSpec : Abilities {
     double year = 0;               ///< When it appears, as year + month / 100.
 
     // Research and production.
-    std::optional<ArtId> available;  ///< Another type whose research unlocks this one too.
-    bool research = false;           ///< Needs no research.
-    std::vector<ArtId> science;      ///< To be researched before this one.
-    bool researchBlock = false;      ///< Has no path on the research screen.
-    double upgrade = 0;              ///< Price level of its research.
-    bool basic = false;              ///< Offered in the build lists.
-    bool elite = false;              ///< Offered only once researched.
-    std::optional<int> level;        ///< The building id needed to build it; 0 for installations.
-    std::set<NationId> alliance;     ///< Who may build it.
-    bool production = false;         ///< A pick-up that factories make.
-    Stock ressources;                ///< Its price; files call the supply in it "fuel".
+    std::optional<ArtId> available;   ///< Another type whose research unlocks this one too.
+    bool research = false;            ///< Needs no research.
+    std::vector<ArtId> science;       ///< To be researched before this one.
+    bool researchBlock = false;       ///< Has no path on the research screen.
+    double upgrade = 0;               ///< Price level of its research.
+    bool basic = false;               ///< Offered in the build lists.
+    bool elite = false;               ///< Offered only once researched.
+    std::optional<BuildingId> level;  ///< The building id needed to build it; 0 for installations.
+    std::set<NationId> alliance;      ///< Who may build it.
+    bool production = false;          ///< A pick-up that factories make.
+    Stock ressources;                 ///< Its price; files call the supply in it "fuel".
 
     // Combat.
     int hp = 0;
