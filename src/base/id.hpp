@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <type_traits>
 
 #include <fmt/core.h>
@@ -26,11 +27,9 @@ public:
 
     constexpr auto operator<=>(const Id&) const = default;
 
-    /// Writes the number to any stream that takes one.
-    template <class Stream>
-    friend auto operator<<(Stream& stream, Id id) -> decltype(stream << 0) {
-        return stream << id.number_;
-    }
+    /// Writes the number. A plain stream function, not a template over the stream, so that a stream of its own with
+    /// a member template for every value (as the test framework's messages have) is not left with two equal choices.
+    friend std::ostream& operator<<(std::ostream& stream, Id id) { return stream << id.number_; }
 
 private:
     int number_ = 0;
