@@ -66,6 +66,8 @@ private:
         if (isCard() && (table_.node.empty() || table_.node.front().map != config.eventMap)) {
             faults_.emplace_back("config: the first node must play the eventMap");
         }
+        if (isCard() && config.unlockMap.empty())
+            faults_.emplace_back("config: a card without an unlockMap never opens");
     }
 
     [[nodiscard]] bool canOpen(const GameEventNode& node) const {

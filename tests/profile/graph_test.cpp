@@ -163,6 +163,13 @@ TEST(CampaignCheck, FindsWhatWouldLeaveAPlayerStuckOrCheated) {
               "on another node"}}) {
         EXPECT_THAT(faultsOf(nodes), ElementsAre(HasSubstr(fault))) << nodes;
     }
+
+    GameEventTable card = tableWith(next(R"("rewardModi": "info")")).value();
+    card.config.eventMap = "polen_1";
+    EXPECT_THAT(checkCampaign(card, {}, {{"polen_1", {1939.08, {2, 5}}}}),
+                ElementsAre(HasSubstr("without an unlockMap never opens")));
+    card.config.unlockMap = "polen_1";
+    EXPECT_THAT(checkCampaign(card, {}, {{"polen_1", {1939.08, {2, 5}}}}), ElementsAre());
 }
 
 TEST(NodeTexts, AMapFallsBackOnItsOwnAndTheCheckNamesEveryMissingKey) {
