@@ -47,6 +47,8 @@ struct Opening {
     bool measureEntry = false;
     /// This many enemy units are brought beside units of the player's.
     int confrontations = 0;
+    /// Saved at the start of every turn, as the campaigns' maps are.
+    bool autoSave = false;
 };
 
 /// The game, in the large battle, with a record of its frames.
@@ -55,7 +57,7 @@ public:
     explicit Show(benchmark::State& state, Opening opening = {})
         : game("", {.audio = platform::Audio::Output::device, .ruleTimePerFrame = Host{}.ruleTimePerFrame}),
           state_(state) {
-        saveLargeBattle(opening.confrontations);
+        saveLargeBattle(opening);
         PlayerBasic& basic = game.playerData().basic;
         basic.activeMap = std::to_string(kSlot);
         basic.loadState = LoadState::save;
@@ -124,9 +126,10 @@ public:
 
 private:
     /// Every town has a name, and every tenth is a target.
-    void saveLargeBattle(int confrontations) {
+    void saveLargeBattle(const Opening& opening) {
         ScenarioRecord record = test::generatedBattle().record;
-        confront(record, confrontations);
+        confront(record, opening.confrontations);
+        record.config.autoSave = opening.autoSave;
         record.config.mapName = "estuary";
         record.config.mapScaleMin = 0.6;
         record.config.mapScaleMax = 1.4;
@@ -328,6 +331,28 @@ void computerTurn(benchmark::State& state) {
     }
 }
 
+/// After a computer's turn at the instant speed, which goes unmeasured, the situation report of the next round
+/// appears, is read for a second and tapped away, and the player's turn begins. The battle saves itself meanwhile.
+void report(benchmark::State& state) {
+    constexpr int kReading = 30;
+    constexpr int kAfterwards = 60;
+    Show show(state, {.speed = kInstantSpeed, .autoSave = true});
+    Battle& battle = show.game.battle();
+    for ([[maybe_unused]] auto each : state) {
+        show.warmUp([&] { nextTurn(battle); }, 1);
+        while (battle.phase == Phase::computer) show.warmUp([] {}, 1);
+        while (!show.game.sees("continue")) show.playFrame([] {});
+        for (int frame = 0; frame < kReading; ++frame) show.playFrame([] {});
+        show.playFrame([&] {
+            const Point at = show.game.stage.center();
+            show.game.stage.touch(platform::TouchPhase::began, at);
+            show.game.stage.touch(platform::TouchPhase::ended, at);
+        });
+        for (int frame = 0; frame < kAfterwards; ++frame) show.playFrame([] {});
+        if (battle.phase != Phase::player) return state.SkipWithError("The player's turn did not begin");
+    }
+}
+
 BENCHMARK_CAPTURE(fly, pan, plain)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fly, pan_far_out, farOut)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fly, pan_and_wheel, wheeling)->Iterations(600)->Unit(benchmark::kMillisecond);
@@ -338,6 +363,7 @@ BENCHMARK(strategic)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(pulse)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(enter)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(attack)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(report)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(computerTurn)->ArgName("speed")->DenseRange(0, kInstantSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
