@@ -69,8 +69,9 @@ private:
             onMap(at / "specialImageData", decoration.cell);
             inRange(at / "specialImageData", "dimension", decoration.dimension, 0, kLargestRadius);
         }
-        for (const CellKey key : config_.blockBuild) inRange(at / "blockBuild", "key", key, 1, config_.cellCount());
-        for (const CellKey key : config_.revealed) inRange(at / "revealed", "key", key, 1, config_.cellCount());
+        for (const CellKey key : config_.blockBuild)
+            inRange(at / "blockBuild", "key", key.value(), 1, config_.cellCount());
+        for (const CellKey key : config_.revealed) inRange(at / "revealed", "key", key.value(), 1, config_.cellCount());
     }
 
     /// Reports the first cell of an array that fails `known`: one wrong id tends to fill a whole region.

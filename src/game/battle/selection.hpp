@@ -50,6 +50,7 @@ private:
     void show(Offer offer);
     bool tapMarker(Cell cell);
     void tapUnit(const UnitRecord& unit);
+    /// Shows the way to `target` in place of the options and the field menu; a second tap there sends the unit.
     void checkMoveTroops(const UnitRecord& unit, Cell target);
 
     Battle& battle_;

@@ -38,8 +38,9 @@ void refuelIfLow(Battle& battle, UnitRecord& unit) {
     }
 }
 
-/// Whether the unit is where its goal wants it. One that has its quarry in its sights gives up its move.
-bool holdsPosition(Battle& battle, UnitRecord& unit, UnitOrder& goal) {
+/// Whether the unit is where its goal wants it, and if so it settles there: on its landing cell it leaves its carrier,
+/// and with its quarry in its sights it gives up its move. A landing cell that is still to be cleared is forgotten.
+bool takeUpPosition(Battle& battle, UnitRecord& unit, UnitOrder& goal) {
     bool holds = goal.target == unit.cell;
     if (goal.alternative == unit.cell) {
         const bool stillToLand = unit.transport == unit_type::kShip && goal.target && battle.unitAt(*goal.target);
@@ -60,6 +61,8 @@ bool holdsPosition(Battle& battle, UnitRecord& unit, UnitOrder& goal) {
     return holds;
 }
 
+/// The way towards the goal. One that closes in first looks for its firing cell, which the goal keeps as its
+/// alternative.
 dijkstra::Path planRoute(const Battle& battle, const UnitRecord& unit, UnitOrder& goal) {
     const bool train = battle.baseType(unit).typ == "train";
     const bool closesIn = goal.art == OrderArt::chase || goal.art == OrderArt::conquer_enemy;
@@ -83,7 +86,7 @@ Cell checkPossibleMove(const dijkstra::Path& route, double points) {
 
 /// False when no move order was given, and so nothing has been reported.
 bool pursue(Battle& battle, UnitRecord& unit, UnitOrder& goal, bool hadRoom, const MoveRequest& request) {
-    if (goal.empty() || holdsPosition(battle, unit, goal)) return false;
+    if (goal.empty() || takeUpPosition(battle, unit, goal)) return false;
     if (!hadRoom && !(unit.move && contains(kTowedOrigins, battle.baseType(unit).origin))) return false;
     refuelIfLow(battle, unit);
     if (!goal.target) return false;

@@ -39,30 +39,32 @@ enum class Verdict {
     resume,    ///< Done: the order behind it takes over.
 };
 
-/// Judges one order of a unit, which need not be the one it is following.
+/// Judges one order of a unit, which need not be the one it is following, and does what the order asks on arrival:
+/// a patrol turns, a chase follows its quarry, a pioneer bridges his river, a garrison leaves its carrier.
 class Upkeep {
 public:
     Upkeep(Battle& battle, UnitRecord& unit, UnitOrder& order) : battle_(battle), unit_(unit), order_(order) {}
 
+    /// The verdict, once the order has done what it asks on the way or on arrival.
     Verdict checkCurrentOrder() {
         if (order_.empty()) return Verdict::dismount;
-        if (target() == nullptr) return order_.art == OrderArt::chase ? checkChase() : Verdict::keep;
+        if (target() == nullptr) return order_.art == OrderArt::chase ? followQuarry() : Verdict::keep;
         dropBesideBuilding();
 
         switch (order_.art) {
             case OrderArt::move: return arrived() ? finish(Verdict::dismount) : Verdict::keep;
             case OrderArt::idle: return arrived() ? Verdict::dismount : Verdict::keep;
             case OrderArt::guard: return arrived() && isAlarmed() ? Verdict::drop : Verdict::keep;
-            case OrderArt::patrol: return checkPatrol();
+            case OrderArt::patrol: return turnPatrolAtEnd();
             case OrderArt::heal: return checkHeal();
-            case OrderArt::build: return checkBuild();
+            case OrderArt::build: return bridgeRiverOnArrival();
             case OrderArt::conquer:
-            case OrderArt::conquer_enemy: return checkConquest();
-            case OrderArt::chase: return checkChase();
-            case OrderArt::secure: return checkSecure();
+            case OrderArt::conquer_enemy: return retargetConquest();
+            case OrderArt::chase: return followQuarry();
+            case OrderArt::secure: return garrisonOnArrival();
             case OrderArt::airfield:
             case OrderArt::airfield_enemy:
-            case OrderArt::airfield_conquer: return checkAirfield();
+            case OrderArt::airfield_conquer: return boardPlaneOnArrival();
             case OrderArt::harbor:
             case OrderArt::harbor_enemy:
             case OrderArt::harbor_conquer: return arrived() ? finish(Verdict::drop) : Verdict::keep;
@@ -90,7 +92,7 @@ private:
         if (site.x > 0 && site.y > 0 && distance(*unit_.cell, site) == 1) KIunitBark(battle_, unit_);
     }
 
-    Verdict checkPatrol() {
+    Verdict turnPatrolAtEnd() {
         if (arrived() && order_.origin) std::swap(order_.target, order_.origin);
         if (isAlarmed()) return Verdict::drop;
         return arrived() ? finish(Verdict::dismount) : Verdict::keep;
@@ -101,7 +103,7 @@ private:
         return pointless ? Verdict::drop : Verdict::keep;
     }
 
-    Verdict checkBuild() {
+    Verdict bridgeRiverOnArrival() {
         HexField& site = *target();
         if (arrived() && (site.typ == TerrainTyp::river || site.terrain->damagedBridge)) {
             setTerrain(battle_, site, terrain_id::kPontoonBridge);
@@ -110,13 +112,13 @@ private:
         return Verdict::keep;
     }
 
-    Verdict checkAirfield() {
+    Verdict boardPlaneOnArrival() {
         if (!arrived()) return Verdict::keep;
         if (order_.oldTarget) boardPlaneIfAble(battle_, unit_);
         return finish(Verdict::drop);
     }
 
-    Verdict checkConquest() {
+    Verdict retargetConquest() {
         if (targetIsHostile() && target()->unit != 0) {
             order_.art = OrderArt::conquer_enemy;
         } else if (targetIsHostile() && order_.art == OrderArt::conquer_enemy) {
@@ -126,7 +128,7 @@ private:
         return targetIsOurs() ? finish(Verdict::dismount) : Verdict::keep;
     }
 
-    Verdict checkChase() {
+    Verdict followQuarry() {
         if (!order_.special) return Verdict::keep;
         const UnitRecord* quarry = battle_.findUnit(order_.special->enemyId);
         const bool lost = quarry == nullptr || !quarry->alive() || !quarry->cell || !isNoticed(*quarry) ||
@@ -141,7 +143,7 @@ private:
         return train && !railsLeadNear(battle_, unit_, *order_.target) ? Verdict::drop : Verdict::keep;
     }
 
-    Verdict checkSecure() {
+    Verdict garrisonOnArrival() {
         const bool warship = battle_.carrier(unit_).unit == UnitKind::naval && unit_.transport != unit_type::kShip;
         const BuildingId site = target()->building.id;
         if (!warship && site >= kFirstHarbor && site <= kLastNavalHarbor) return Verdict::drop;

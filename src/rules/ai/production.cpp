@@ -59,7 +59,7 @@ private:
         const UnitSpec& infantry = battle_.spec(kInfantry);
         const bool affordable =
             state_.stock.gold > infantry.ressources.gold && state_.stock.covers(infantry.ressources);
-        if (site.prioTyp == PrioTyp::unit && affordable && site.level >= infantry.level && clear(site)) {
+        if (site.prioTyp == PrioTyp::unit && affordable && site.level >= infantry.level && makeRoomOn(site)) {
             buildFirstOf(lists_.soldier, site, state_.soldier);
         }
     }
@@ -67,14 +67,14 @@ private:
     /// A factory is never upgraded: whenever it may do anything, it recruits.
     void workFactory(const BuildCandidate& site) {
         if (site.prioTyp == PrioTyp::unit && (hasMoreThanPriceOf(kArmouredCar) || hasMoreThanPriceOf(kHowitzer)) &&
-            clear(site)) {
+            makeRoomOn(site)) {
             buildFirstOf(dominance_.soldier >= dominance_.tank ? lists_.artillery : lists_.tank, site, state_.tank);
         }
     }
 
     void workAirfield(const BuildCandidate& site) {
         const auto withinReach = [this](ArtId artId) { return mayBuild(artId) && hasMoreThanPriceOf(artId); };
-        if (!(withinReach(kFighter) || withinReach(kHeavyFighter)) || !clear(site)) return;
+        if (!(withinReach(kFighter) || withinReach(kHeavyFighter)) || !makeRoomOn(site)) return;
         const bool fighters = dominance_.airFighter >= dominance_.airBomber ||
                               dominance_.airFighter + dominance_.airBomber > kAirNeedThatCallsForFighters;
         buildFirstOf(fighters ? lists_.airfighter : lists_.bomber, site, state_.air);
@@ -83,7 +83,7 @@ private:
     void workHarbor(const BuildCandidate& site) {
         static constexpr std::array kHeavyShips = {kBattleship, unit_type::kSubmarine};
         static constexpr std::array kLightShips = {kLightCruiser, kDestroyer};
-        if (!hasMoreThanPriceOf(kDestroyer) || !clear(site)) return;
+        if (!hasMoreThanPriceOf(kDestroyer) || !makeRoomOn(site)) return;
         // The heavy cruiser follows the nation's research of aircraft, not of ships.
         const bool builtHeavy =
             dominance_.navalLight <= dominance_.navalHeavy &&
@@ -107,7 +107,7 @@ private:
 
     /// Relieves the nation's own unit on the site, and tells whether the site is free now. A unit steps aside at once
     /// only while its order names a target; that of a city loses its target too, and leaves with its next goal.
-    bool clear(const BuildCandidate& site) {
+    bool makeRoomOn(const BuildCandidate& site) {
         UnitRecord* home = battle_.unitAt(site.cell);
         if (home != nullptr && home->owner == id_) {
             if (site.typ == BuildingClass::city) home->order = {};

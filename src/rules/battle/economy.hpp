@@ -15,6 +15,7 @@ Income collectFromUnits(Battle& battle);
 /// upgraded again.
 void collectFromMap(Battle& battle, Income& income);
 
+/// Adds each nation's income to its stocks, and keeps it as the income that the resource bar shows.
 void showNewRessources(Battle& battle, const Income& income);
 
 }  // namespace tarkon

@@ -58,6 +58,7 @@ BuildLock lockOf(const Battle& battle, const UnitSpec& type, const HexField& fie
     return field.building.id < type.level.value_or(0) ? BuildLock::buildingLevel : BuildLock::none;
 }
 
+/// Whether the battle has had a unit of the type at all, on the map or not, dead or alive.
 bool checkEliteUnitOnMap(const Battle& battle, ArtId artId) {
     return std::ranges::any_of(battle.unitData, [artId](const auto& entry) { return entry.second.artId == artId; });
 }

@@ -64,7 +64,7 @@ void burnIdleFuel(Battle& battle, UnitRecord& unit, RoundCost& cost) {
     }
 }
 
-void refresh(const Battle& battle, UnitRecord& unit) {
+void readyForNextRound(const Battle& battle, UnitRecord& unit) {
     const UnitSpec& type = battle.carrier(unit);
     unit.transportBlock = unit.scoutMoveDone = false;
     unit.move = !unit.immobile;
@@ -93,7 +93,7 @@ RoundCost healUnits(Battle& battle) {
         if (unit.flying && unit.owner == battle.player()) burnIdleFuel(battle, unit, cost);
         checkInvisibleStatus(battle, unit);
         if (unit.hp < unit.hpOld) unit.hp = std::min(unit.hpOld, unit.hp + healing(battle, unit));
-        refresh(battle, unit);
+        readyForNextRound(battle, unit);
     }
     return cost;
 }

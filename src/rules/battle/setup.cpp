@@ -47,6 +47,8 @@ void colourNations(Battle& battle) {
     }
 }
 
+/// The sight of the buildings and of the cells that events have revealed. Deployment sites that are not the player's
+/// are taken off the map.
 void laySightOfTheMap(Battle& battle) {
     for (HexField& field : battle.MapData) {
         setBuildingVisible(battle, field.cell);

@@ -18,6 +18,7 @@ namespace {
 constexpr Millis kCheckDelay = 500;
 constexpr NationId kLastComputerNation = 35;
 
+/// The end-of-turn check: the mission ends, or the briefing of the next round is due.
 void newRound(Battle& battle) {
     battle.play(cue::Sound{"click", battle.player()});
     if (missionHasEnded(checkMissionConditionAdvanced(battle))) return endMission(battle);
@@ -25,7 +26,7 @@ void newRound(Battle& battle) {
     battle.play(cue::NewRound{});
 }
 
-void checkLater(Battle& battle) {
+void newRoundLater(Battle& battle) {
     battle.clock.after(kCheckDelay, [&battle] { whenSettled(battle, [&battle] { newRound(battle); }); });
 }
 
@@ -85,7 +86,7 @@ private:
         if (!cost.crashed.empty()) eventHandler::reportCrashes(battle_, cost.crashed);
         showNewRessources(battle_, income_);
         battle_.nation(battle_.player()).prod.supply -= cost.supplyDrawn;
-        checkLater(battle_);
+        newRoundLater(battle_);
         goThroughMoveableUnit(battle_);
     }
 
@@ -112,7 +113,7 @@ void playRound(Battle& battle) {
     endSharedSight(battle);
     Income income = collectFromUnits(battle);
 
-    if (battle.turn() > lastTurn(battle)) return checkLater(battle);
+    if (battle.turn() > lastTurn(battle)) return newRoundLater(battle);
     collectFromMap(battle, income);
     std::make_shared<ComputerPhase>(battle, std::move(income))->doKITurn(kFirstNation);
 }

@@ -201,7 +201,7 @@ private:
         return std::floor(unit_.availableMovementPoints) + (getsExtra ? unit_.movePoints : 0);
     }
 
-    [[nodiscard]] Node& node(CellKey key) const { return work_.nodes[static_cast<std::size_t>(key)]; }
+    [[nodiscard]] Node& node(CellKey key) const { return work_.nodes[keyAsIndex(key)]; }
     [[nodiscard]] bool isRecorded(CellKey key) const { return node(key).search == work_.search; }
     [[nodiscard]] bool isExpanded(CellKey key) const { return isRecorded(key) && node(key).expanded; }
     [[nodiscard]] bool flooding() const { return floodBudget_.has_value(); }
@@ -215,12 +215,11 @@ private:
             {{-1, -1, 0, 1, 0, -1}, {-1, 1, 0, 1, 1, 0}}};
         static constexpr std::array kRowSteps = {0, -1, -1, 0, 1, 1};
         const auto& columnSteps = kColumnSteps[static_cast<std::size_t>(field.cell.y & 1)];
-        const int columns = grid_.columns();
         for (std::size_t slot = 0; slot < kRowSteps.size(); ++slot) {
             const int x = field.cell.x + columnSteps[slot];
             const int y = field.cell.y + kRowSteps[slot];
             if (x <= 0 || y <= 0 || x > grid_.mapSizeX() || y > grid_.mapSizeY()) continue;
-            const CellKey key = field.key + kRowSteps[slot] * columns + columnSteps[slot];
+            const CellKey key = grid_.keyOf({x, y});
             if (isExpanded(key)) continue;
             if (test(grid_.at(key))) return &grid_.at(key);
         }

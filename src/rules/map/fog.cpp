@@ -37,7 +37,8 @@ void showInvisibleUnit(UnitRecord& unit) {
 
 enum class Hiding { anyUnit, foreignUnits };
 
-void refresh(Battle& battle, HexField& field, bool seen, Hiding hiding = Hiding::anyUnit) {
+/// Clears the cell's fog or lets it fall, and shows or hides the unit on it with it, as `hiding` says.
+void clearOrCover(Battle& battle, HexField& field, bool seen, Hiding hiding = Hiding::anyUnit) {
     field.fog = seen ? Fog::clear : Fog::covered;
     UnitRecord* unit = battle.unitAt(field.cell);
     if (unit == nullptr) return;
@@ -49,7 +50,7 @@ void refresh(Battle& battle, HexField& field, bool seen, Hiding hiding = Hiding:
     }
 }
 
-/// High ground lets land units see further.
+/// The sight of `range` from `cell`, where high ground lets land units see further. It changes nothing.
 int increaseRange(const Battle& battle, int range, const UnitRecord& unit, Cell cell) {
     const UnitKind kind = battle.carrier(unit).unit;
     if (kind == UnitKind::air || kind == UnitKind::naval) return range;
@@ -79,7 +80,7 @@ bool contributesSight(const Battle& battle, const UnitRecord& unit) {
 void setUnitSight(Battle& battle, HexField& field, const UnitRecord& unit, bool sees) {
     setMember(field.visible.units, unit.unitId, sees);
     field.visible.temporary = false;
-    refresh(battle, field, field.visible.any());
+    clearOrCover(battle, field, field.visible.any());
 }
 
 void setNeighborVisible(Battle& battle, const UnitRecord& unit, Cell centre, bool sees, int addVisibilityRange = 0) {
@@ -141,14 +142,14 @@ void moveUnitFogOfWar(Battle& battle, const UnitRecord& unit, const SightMove& m
             setMember(field.visible.units, unit.unitId, false);
             field.visible.temporary = false;
         }
-        refresh(battle, field, field.visible.any(), Hiding::foreignUnits);
+        clearOrCover(battle, field, field.visible.any(), Hiding::foreignUnits);
     });
     forEachCoveredCell(battle, move.to, sightRadius(battle, unit, move.to), [&](HexField& field) {
         if (contributes) {
             if (move.final) setMember(field.visible.units, unit.unitId, true);
             field.visible.temporary = !move.final;
         }
-        refresh(battle, field, field.visible.any(), Hiding::foreignUnits);
+        clearOrCover(battle, field, field.visible.any(), Hiding::foreignUnits);
     });
 }
 
@@ -160,7 +161,7 @@ void setBuildingVisible(Battle& battle, Cell cell) {
     const bool sees = battle.isFriendly(site.owner);
     forEachCoveredCell(battle, cell, radius, [&](HexField& field) {
         setMember(field.visible.buildings, site.key, sees);
-        refresh(battle, field, field.visible.lasting());
+        clearOrCover(battle, field, field.visible.lasting());
     });
 }
 
@@ -168,7 +169,7 @@ void setFieldVisible(Battle& battle, Cell centre, int range, std::optional<bool>
     if (!fogIsOn(battle) || !battle.MapData.contains(centre)) return;
     forEachCoveredCell(battle, centre, range, [&](HexField& field) {
         field.visible.revealed = setVisible.value_or(field.visible.revealed);
-        refresh(battle, field, field.visible.lasting());
+        clearOrCover(battle, field, field.visible.lasting());
     });
 }
 

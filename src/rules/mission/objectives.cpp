@@ -87,6 +87,7 @@ private:
         return roll;
     }
 
+    /// Stores how many of the objective's cells lie on the map, and returns how many of those pass `test`.
     template <class Test>
     int countSpots(Test test) {
         int count = objective_.spotsAmount = 0;
@@ -99,7 +100,7 @@ private:
         return count;
     }
 
-    /// Returns whether all are held.
+    /// Stores how many are held, and returns whether all are.
     bool countHeldSpots() {
         objective_.securedSpots = countSpots([this](const HexField& field) { return nation_.isAlly(field.owner); });
         return objective_.securedSpots == objective_.spotsAmount;

@@ -103,18 +103,18 @@ std::optional<int> matchStars(const Battle& battle, bool won) {
 
 }  // namespace
 
-int timeCount(const TurnLimits& limits, int turn) {
+int starsInTime(const TurnLimits& limits, int turn) {
     return static_cast<int>(std::ranges::count_if(limits, [turn](int limit) { return turn <= limit; }));
 }
 
-int holdCount(const TurnLimits& limits, int turn) {
+int starsForHolding(const TurnLimits& limits, int turn) {
     return static_cast<int>(std::ranges::count_if(limits, [turn](int limit) { return limit <= turn; }));
 }
 
 int calculateStars(const Battle& battle) {
     const TurnLimits& limits = battle.data.victoryCondition.at(battle.player());
-    const int byTime = timeCount(limits, battle.turn());
-    const int byHold = holdCount(limits, battle.turn());
+    const int byTime = starsInTime(limits, battle.turn());
+    const int byHold = starsForHolding(limits, battle.turn());
     switch (battle.data.config.missionMode) {
         case MissionMode::holdTheLineMode: return byHold;
         case MissionMode::minimumStarMode: return byTime;

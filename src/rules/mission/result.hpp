@@ -9,10 +9,10 @@
 namespace tarkon {
 
 /// The stars for being done in `turn`: as many as there are limits not yet passed.
-int timeCount(const TurnLimits& limits, int turn);
+int starsInTime(const TurnLimits& limits, int turn);
 
 /// The stars for holding out until `turn`: as many as there are limits reached.
-int holdCount(const TurnLimits& limits, int turn);
+int starsForHolding(const TurnLimits& limits, int turn);
 
 /// The stars of a won mission, whose objectives have been evaluated.
 int calculateStars(const Battle& battle);

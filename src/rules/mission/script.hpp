@@ -16,7 +16,8 @@ ScriptHooks hooks();
 void startTurnEvents(Battle& battle);
 
 /// Takes the turn's first pending event, to run a second later. False when there is none, and during the round, whose
-/// new turn has not been given to the player yet.
+/// new turn has not been given to the player yet. In a game saved after the turn's events had run, the first call
+/// takes none, and clears that mark of the save.
 bool showEvent(Battle& battle, bool keepMapDimmed = false);
 
 /// Runs every special event that waits for this report, in list order.

@@ -14,9 +14,10 @@ public:
     Grid() = default;
     Grid(int mapSizeX, int mapSizeY)
         : last_{mapSizeX, mapSizeY}, fields_(static_cast<std::size_t>((mapSizeX + 1) * (mapSizeY + 1))) {
-        for (CellKey key = 1; key <= size(); ++key) {
+        for (int index = 0; index < size(); ++index) {
+            const CellKey key = index + 1;
             at(key).key = key;
-            at(key).cell = {(key - 1) % columns(), (key - 1) / columns()};
+            at(key).cell = cellOf(key);
         }
     }
 
@@ -36,12 +37,15 @@ public:
         return {std::clamp(cell.x, 0, last_.x), std::clamp(cell.y, 0, last_.y)};
     }
     [[nodiscard]] CellKey keyOf(Cell cell) const { return 1 + cell.y * columns() + cell.x; }
+    [[nodiscard]] Cell cellOf(CellKey key) const {
+        return {(key.value() - 1) % columns(), (key.value() - 1) / columns()};
+    }
 
     /// The cell must be on the grid.
     HexField& operator[](Cell cell) { return at(keyOf(cell)); }
     const HexField& operator[](Cell cell) const { return at(keyOf(cell)); }
-    HexField& at(CellKey key) { return fields_[static_cast<std::size_t>(key - 1)]; }
-    [[nodiscard]] const HexField& at(CellKey key) const { return fields_[static_cast<std::size_t>(key - 1)]; }
+    HexField& at(CellKey key) { return fields_[indexInKeyOrder(key)]; }
+    [[nodiscard]] const HexField& at(CellKey key) const { return fields_[indexInKeyOrder(key)]; }
 
     /// Null for a cell off the grid.
     HexField* find(Cell cell) { return contains(cell) ? &(*this)[cell] : nullptr; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,13 +13,22 @@
 
 namespace tarkon {
 
-using NationId = int;               ///< 0 is outside play, 1 no man's land, 2 to `kLastNation` a nation.
-using UnitId = Id<struct UnitTag>;  ///< Key of `unitData`, from 1. Never used twice in a battle.
-using ArtId = int;                  ///< A unit type: key of `unitSpecs`.
-using GeneralId = int;              ///< Key of the general catalogue or of a battle's `generalSpecs`; 0 is none.
-using TerrainId = int;              ///< Key of `geography`.
-using BuildingId = int;             ///< Key of `ressources`; 0 is none.
-using CellKey = int;                ///< 1 + row × columns + column.
+using NationId = int;                   ///< 0 is outside play, 1 no man's land, 2 to `kLastNation` a nation.
+using UnitId = Id<struct UnitTag>;      ///< Key of `unitData`, from 1. Never used twice in a battle.
+using ArtId = int;                      ///< A unit type: key of `unitSpecs`.
+using GeneralId = int;                  ///< Key of the general catalogue or of a battle's `generalSpecs`; 0 is none.
+using TerrainId = int;                  ///< Key of `geography`.
+using BuildingId = int;                 ///< Key of `ressources`; 0 is none.
+using CellKey = Id<struct CellKeyTag>;  ///< 1 + row × columns + column.
+
+/// Where the cell of a key stands in a list of all cells in key order, from 0.
+constexpr std::size_t indexInKeyOrder(CellKey key) {
+    return static_cast<std::size_t>(key.value() - 1);
+}
+/// The key itself as the index into a list that has a place for every key and leaves place 0 unused.
+constexpr std::size_t keyAsIndex(CellKey key) {
+    return static_cast<std::size_t>(key.value());
+}
 
 constexpr NationId kFirstNation = 2;
 constexpr NationId kLastNation = 35;

@@ -46,7 +46,7 @@ void describeArray(json::Node& node, std::string_view name, std::vector<Value>& 
     if (!node.reading()) return node.field(name, cells);
     node.member(name, [&cells](json::Node& array) {
         array.eachMember([&cells](std::string_view key, json::Node& entry) {
-            const auto index = static_cast<std::size_t>(entry.keyOf<CellKey>(key)) - 1;
+            const std::size_t index = indexInKeyOrder(entry.keyOf<CellKey>(key));
             if (index < cells.size()) entry.value(cells[index]);
         });
     });

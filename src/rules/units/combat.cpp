@@ -45,6 +45,8 @@ public:
     Attack(Battle& battle, UnitRecord& attacker, UnitRecord& defender, const AttackOptions& options)
         : battle_(battle), attacker_(attacker), defender_(defender), options_(options) {}
 
+    /// Fights the attack out on the records, and returns how long it takes to show. From then on the attacker's nation
+    /// counts the attacked one as its enemy, unless that is the player's.
     Millis resolve() {
         const bool fightsBack = contains(battle_.ownType(defender_).attackRadius, options_.range);
         if (fightsBack && !attacker_.sneak) defenceFire();

@@ -15,7 +15,8 @@ struct AttackOptions {
 /// The records change at once; returns how long it takes to show.
 Millis attackUnit(Battle& battle, UnitRecord& attacker, Cell target, const AttackOptions& options = {});
 
-/// One strike at the building on `target`, which must have hit points.
+/// One strike at the building on `target`, which must have hit points. It spends the attack, and the attacker comes
+/// out of hiding.
 void bombBuilding(Battle& battle, UnitRecord& attacker, Cell target);
 
 /// `finder` comes upon a hidden unit, which is brought into the open. One that lay in ambush strikes, unless the finder

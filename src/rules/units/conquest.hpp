@@ -13,7 +13,8 @@ void takeBuilding(Battle& battle, const UnitRecord& unit, Cell cell);
 /// Troops take the open land on and beside a cell that they pass; warships take the sea marks they sail over.
 void conquerInPassing(Battle& battle, const UnitRecord& unit, Cell cell);
 
-/// Takes the cell on which a move ends, with its building, and lets the location events know.
+/// Takes the cell on which a move ends, with its building, and lets the location events know. A unit that takes a
+/// building comes out of hiding.
 void conquerFinalCell(Battle& battle, UnitRecord& unit, Cell cell);
 
 }  // namespace tarkon

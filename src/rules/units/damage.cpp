@@ -40,7 +40,8 @@ bool happens(Battle& battle, int percent) {
     return percent > 0 && battle.random.between(1, 100) <= percent;
 }
 
-double baseDamage(Battle& battle, Fighter& striker, const UnitSpec& target) {
+/// Draws what the striker deals before the defence, and spends its torpedo salvo on a ship.
+double rollBaseDamage(Battle& battle, Fighter& striker, const UnitSpec& target) {
     const StatRange range = striker.type.damageAgainst(target.unit);
     if (range.max <= 0) return 0;
     double damage = std::floor(roll(battle, range, striker.bonus.damageAgainst(target.unit)) *
@@ -55,7 +56,7 @@ double baseDamage(Battle& battle, Fighter& striker, const UnitSpec& target) {
     return striker.type.fightsClose() && target.closeWeakness ? std::floor(damage * kCloseCombat) : damage;
 }
 
-int defence(Battle& battle, const Fighter& striker, const Fighter& struck) {
+int rollDefence(Battle& battle, const Fighter& striker, const Fighter& struck) {
     if (striker.unit.armorPierce) return 0;
     const bool armoured = struck.type.tank && striker.type.unit == UnitKind::soldier;
     return roll(battle, struck.type.defend, struck.bonus.defend + (armoured ? kArmourAgainstSoldiers : 0));
@@ -67,8 +68,8 @@ struct Blow {
 };
 
 Blow rollBlow(Battle& battle, Fighter striker, const Fighter& struck) {
-    double damage = baseDamage(battle, striker, struck.type);
-    damage -= defence(battle, striker, struck);
+    double damage = rollBaseDamage(battle, striker, struck.type);
+    damage -= rollDefence(battle, striker, struck);
     const bool critical = happens(battle, striker.unit.critical);
     if (critical) damage = std::floor(damage * kCriticalHit);
     if (happens(battle, struck.unit.evade)) damage = std::floor(damage * kEvaded);

@@ -76,7 +76,7 @@ public:
         }
         revealLater(requested);
         takeFinalStep();
-        settle(path);
+        endOnFinalCell(path);
         return moveDelay_;
     }
 
@@ -84,6 +84,7 @@ private:
     [[nodiscard]] Millis timeOf(Pace pace) const { return pace.at(battle_, unit_.owner, options_.overrideGameSpeed); }
     [[nodiscard]] Cell lastWalked() const { return lastStep_ != nullptr ? lastStep_->cell : walk_.from; }
 
+    /// Frees the start cell, whose neighbours' morale follows, and pays the fuel of the whole order.
     void leaveStart(Cell target) {
         if (target.x != walk_.from.x) walk_.facing = target.x < walk_.from.x ? Facing::left : Facing::right;
         battle_.MapData[walk_.from].unit = 0;
@@ -156,7 +157,8 @@ private:
         moveDelay_ += moveSpeed_;
     }
 
-    void settle(const Path& path) {
+    /// Pays the points of the way, takes the cell, and either gives the unit its second move or ends its moving.
+    void endOnFinalCell(const Path& path) {
         const Cell end = *unit_.cell;
         if (path.size() > 1)
             unit_.availableMovementPoints -= (lastStep_ != nullptr ? *lastStep_ : path[1]).totalMovePoints;

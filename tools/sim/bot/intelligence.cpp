@@ -37,7 +37,7 @@ void Intelligence::beginTurn(const Battle& battle) {
 
 bool Intelligence::observe(const Battle& battle) {
     for (const HexField& field : battle.MapData) {
-        if (isSeen(battle, field)) lastSeen_[static_cast<std::size_t>(field.key)] = battle.turn();
+        if (isSeen(battle, field)) lastSeen_[keyAsIndex(field.key)] = battle.turn();
     }
     for (auto& [id, contact] : contacts_) contact.inSight = false;
 
@@ -72,7 +72,7 @@ void Intelligence::chartThreat(const Battle& battle, const UnitRecord& enemy) {
     const dijkstra::FloodOptions freely{.maxMovement = enemy.immobile ? 0 : type.movePoints, .ignoreUnits = true};
     for (const dijkstra::PathStep& step : dijkstra::flood(battle, enemy, *enemy.cell, freely)) {
         for (const RingEntry& entry : getNeighborHex(battle.MapData, step.cell, 1, highestRing(enemy.attackRadius))) {
-            std::vector<UnitId>& threats = threats_[static_cast<std::size_t>(battle.MapData.keyOf(entry.cell))];
+            std::vector<UnitId>& threats = threats_[keyAsIndex(battle.MapData.keyOf(entry.cell))];
             if (threats.empty() || threats.back() != enemy.unitId) threats.push_back(enemy.unitId);
         }
     }

@@ -35,13 +35,13 @@ public:
     /// Calls `visit` with each contact that could strike at the cell in the enemy's next turn.
     template <class Visit>
     void forEachThreat(CellKey key, Visit visit) const {
-        for (const UnitId id : threats_[static_cast<std::size_t>(key)]) {
+        for (const UnitId id : threats_[keyAsIndex(key)]) {
             if (const auto found = contacts_.find(id); found != contacts_.end()) visit(found->second);
         }
     }
 
     /// 0 for a cell that has never been seen.
-    [[nodiscard]] int lastSeen(CellKey key) const { return lastSeen_[static_cast<std::size_t>(key)]; }
+    [[nodiscard]] int lastSeen(CellKey key) const { return lastSeen_[keyAsIndex(key)]; }
 
     /// One sample of every enemy met so far, dead or alive.
     [[nodiscard]] const std::map<UnitId, Combatant>& encountered() const { return encountered_; }

@@ -68,7 +68,7 @@ Route::Route(const Grid& grid, Mobility mobility, Cell goal, int range)
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     const auto reach = [&](CellKey key, int cost) {
         if (cost >= points(key)) return;
-        points_[static_cast<std::size_t>(key)] = static_cast<std::uint16_t>(cost);
+        points_[keyAsIndex(key)] = static_cast<std::uint16_t>(cost);
         open.emplace(cost, key);
     };
     for (const RingEntry& entry : getNeighborHex(grid, goal, 0, range)) {

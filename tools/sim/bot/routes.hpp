@@ -36,7 +36,7 @@ public:
     Route(const Grid& grid, Mobility mobility, Cell goal, int range);
 
     [[nodiscard]] bool leadsFrom(CellKey key) const { return points(key) != kNoWay; }
-    [[nodiscard]] int points(CellKey key) const { return points_[static_cast<std::size_t>(key)]; }
+    [[nodiscard]] int points(CellKey key) const { return points_[keyAsIndex(key)]; }
 
     /// The cell that is reached by following the route from `start` for so many points.
     [[nodiscard]] Cell follow(const Grid& grid, Cell start, double budget) const;

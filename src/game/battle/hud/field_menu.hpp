@@ -44,6 +44,8 @@ private:
     Group addButton(int frame, Point at, double size, std::string name, platform::Action command) const;
 
     void showStandingOrder(const UnitRecord& unit) const;
+    /// The first time that the player selects a unit of a type, its description pops up, and his profile notes it
+    /// here and on the server.
     void previewAtFirstSight(const UnitRecord& unit) const;
 
     void run(FieldAction action) const;

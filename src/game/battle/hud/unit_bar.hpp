@@ -17,10 +17,10 @@ struct FuelFigure {
 
 FuelFigure fuelFigureOf(const Battle& battle, const UnitRecord& unit);
 
-/// The line about one unit at the foot of the screen. Returns the room that it takes.
 /// Reads its pictures in the background.
 void preloadUnitBar(platform::Stage& stage);
 
+/// Draws the line about one unit at the foot of the screen into `container`, and returns the room that it takes.
 Rect showUnitBar(const App& app, const Group& container, const Battle& battle, const UnitRecord& unit);
 
 }  // namespace tarkon

@@ -99,8 +99,8 @@ class PerCell {
 public:
     explicit PerCell(const Grid& grid) : values_(static_cast<std::size_t>(grid.size())) {}
 
-    Value& operator[](const HexField& field) { return values_[static_cast<std::size_t>(field.key - 1)]; }
-    const Value& operator[](const HexField& field) const { return values_[static_cast<std::size_t>(field.key - 1)]; }
+    Value& operator[](const HexField& field) { return values_[indexInKeyOrder(field.key)]; }
+    const Value& operator[](const HexField& field) const { return values_[indexInKeyOrder(field.key)]; }
 
 private:
     std::vector<Value> values_;

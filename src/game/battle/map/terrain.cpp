@@ -67,8 +67,9 @@ bool liesInWater(const HexField& field) {
 }
 
 /// A second count runs along with the key and starts again about once a row, so that the fields form no pattern.
-int fieldVariant(const ScenarioConfig& config, CellKey key) {
+int fieldVariant(const ScenarioConfig& config, CellKey cellKey) {
     constexpr double kStride = 2.5;
+    const int key = cellKey.value();
     if (config.mapTile == MapTile::desert && key % kVariants != 1) return 1;
     const int period = static_cast<int>(config.mapSizeX / kStride) + 1;
     return static_cast<int>(key + (key - 1) % period * kStride) % kFieldVariants;
@@ -83,7 +84,7 @@ const char* bridgeIconOf(const TerrainType& terrain) {
 class TileStack {
 public:
     TileStack(const Battle& battle, const HexField& field)
-        : battle_(battle), field_(field), terrain_(*field.terrain), variant_(field.key % kVariants) {}
+        : battle_(battle), field_(field), terrain_(*field.terrain), variant_(field.key.value() % kVariants) {}
 
     /// Ways and rivers lie above woods and heights, which would hide them, but under trenches and houses.
     std::vector<Tile> build() && {
@@ -101,7 +102,8 @@ public:
         if (terrain_.road) addLine(LineKind::road, codeOf(&TerrainType::road));
         if (terrain_.trench) add(kBasicSheet, frame::kTrenches + variant_);
         addEdged(&TerrainType::urban, "assets/sprite/map_urban_tile_sheet.png");
-        if (terrain_.water && field_.key % kCellsPerWhitecap == 1) add(kBasicSheet, frame::kWhitecaps + variant_);
+        if (terrain_.water && field_.key.value() % kCellsPerWhitecap == 1)
+            add(kBasicSheet, frame::kWhitecaps + variant_);
         return std::move(tiles_);
     }
 
