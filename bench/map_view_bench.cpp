@@ -3,7 +3,8 @@
 // take 500 ms (build_ms); every frame of every case, from the first after the screen has appeared to the end of a
 // computer's turn, 16.7 ms (worst_ms, beside p95_ms and p99_ms). Frames and building are timed by the clock, since the
 // compositor shares a frame among threads; on a busy machine the main thread's processor time (the *_thread_ms
-// figures) tells what the frame itself cost. The peak of memory is that of one case only when it runs alone.
+// figures) tells what the frame itself cost. Between frames the window has what the game's frame rate leaves of each
+// interval, as in play. The peak of memory is that of one case only when it runs alone.
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,7 @@ public:
         window_->present(game.stage);
         times_.push_back(timeOf(CLOCK_MONOTONIC) - start);
         threadTimes_.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID) - threadStart);
+        window_->useSpareTime(kFrame - times_.back());
     }
 
     /// Plays frames with that input, two seconds by default, which go unmeasured: a case leaps to where it begins.
