@@ -3,7 +3,8 @@
 // take 500 ms (build_ms); every frame of every case, from the first after the screen has appeared to the end of a
 // computer's turn, 16.7 ms (worst_ms, beside p95_ms and p99_ms). Frames and building are timed by the clock, since the
 // compositor shares a frame among threads; on a busy machine the main thread's processor time (the *_thread_ms
-// figures) tells what the frame itself cost. The peak of memory is that of one case only when it runs alone.
+// figures) tells what the frame itself cost. Between frames the window has what the game's frame rate leaves of each
+// interval, as in play. The peak of memory is that of one case only when it runs alone.
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,8 @@ struct Opening {
     bool measureEntry = false;
     /// This many enemy units are brought beside units of the player's.
     int confrontations = 0;
+    /// Saved at the start of every turn, as the campaigns' maps are.
+    bool autoSave = false;
 };
 
 /// The game, in the large battle, with a record of its frames.
@@ -55,7 +58,7 @@ public:
     explicit Show(benchmark::State& state, Opening opening = {})
         : game("", {.audio = platform::Audio::Output::device, .ruleTimePerFrame = Host{}.ruleTimePerFrame}),
           state_(state) {
-        saveLargeBattle(opening.confrontations);
+        saveLargeBattle(opening);
         PlayerBasic& basic = game.playerData().basic;
         basic.activeMap = std::to_string(kSlot);
         basic.loadState = LoadState::save;
@@ -97,6 +100,7 @@ public:
         window_->present(game.stage);
         times_.push_back(timeOf(CLOCK_MONOTONIC) - start);
         threadTimes_.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID) - threadStart);
+        window_->useSpareTime(kFrame - times_.back());
     }
 
     /// Plays frames with that input, two seconds by default, which go unmeasured: a case leaps to where it begins.
@@ -124,9 +128,10 @@ public:
 
 private:
     /// Every town has a name, and every tenth is a target.
-    void saveLargeBattle(int confrontations) {
+    void saveLargeBattle(const Opening& opening) {
         ScenarioRecord record = test::generatedBattle().record;
-        confront(record, confrontations);
+        confront(record, opening.confrontations);
+        record.config.autoSave = opening.autoSave;
         record.config.mapName = "estuary";
         record.config.mapScaleMin = 0.6;
         record.config.mapScaleMax = 1.4;
@@ -328,6 +333,28 @@ void computerTurn(benchmark::State& state) {
     }
 }
 
+/// After a computer's turn at the instant speed, which goes unmeasured, the situation report of the next round
+/// appears, is read for a second and tapped away, and the player's turn begins. The battle saves itself meanwhile.
+void report(benchmark::State& state) {
+    constexpr int kReading = 30;
+    constexpr int kAfterwards = 60;
+    Show show(state, {.speed = kInstantSpeed, .autoSave = true});
+    Battle& battle = show.game.battle();
+    for ([[maybe_unused]] auto each : state) {
+        show.warmUp([&] { nextTurn(battle); }, 1);
+        while (battle.phase == Phase::computer) show.warmUp([] {}, 1);
+        while (!show.game.sees("continue")) show.playFrame([] {});
+        for (int frame = 0; frame < kReading; ++frame) show.playFrame([] {});
+        show.playFrame([&] {
+            const Point at = show.game.stage.center();
+            show.game.stage.touch(platform::TouchPhase::began, at);
+            show.game.stage.touch(platform::TouchPhase::ended, at);
+        });
+        for (int frame = 0; frame < kAfterwards; ++frame) show.playFrame([] {});
+        if (battle.phase != Phase::player) return state.SkipWithError("The player's turn did not begin");
+    }
+}
+
 BENCHMARK_CAPTURE(fly, pan, plain)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fly, pan_far_out, farOut)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fly, pan_and_wheel, wheeling)->Iterations(600)->Unit(benchmark::kMillisecond);
@@ -338,6 +365,7 @@ BENCHMARK(strategic)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(pulse)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(enter)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(attack)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(report)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(computerTurn)->ArgName("speed")->DenseRange(0, kInstantSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

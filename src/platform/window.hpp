@@ -50,6 +50,9 @@ public:
     void pumpEvents(Stage& stage);
     /// Draws a frame if the stage looks different from the last, and says whether it did.
     bool present(Stage& stage);
+    /// Hands back to the system, now and then, the memory that the frames have freed, if the time until the next one
+    /// leaves room for it.
+    void useSpareTime(Millis spare);
     [[nodiscard]] int framesDrawn() const;
     /// The last frame, as the renderer draws it.
     [[nodiscard]] Screenshot readPixels();

@@ -103,6 +103,7 @@ Result<ScenarioRecord> SavedGames::loadStartState(std::string_view mapName) cons
 }
 
 Result<ScenarioRecord> SavedGames::loadGameSlot(int slot) const {
+    awaitWriter();
     const auto name = slotName(slot);
     if (!name) return failure(name);
     auto record = documents_.loadSavedData<ScenarioRecord>(*name);
@@ -119,20 +120,48 @@ Result<> SavedGames::accept(const ScenarioRecord& record, std::string_view baseN
     return Documents::fileError(fmt::format("{}.json: {}", baseName, findings.front()));
 }
 
+SavedGames::~SavedGames() {
+    awaitWriter();
+}
+
+void SavedGames::awaitWriter() const {
+    if (writer_.joinable()) writer_.join();
+}
+
 Result<> SavedGames::saveGameSlot(int slot, ScenarioRecord record, std::time_t now) const {
+    awaitWriter();
+    return writeGameSlot(slot, std::move(record), now);
+}
+
+std::future<Result<>> SavedGames::saveGameSlotInBackground(int slot, ScenarioRecord record, std::time_t now) const {
+    awaitWriter();
+    std::packaged_task<Result<>()> write([this, slot, record = std::move(record), now]() mutable {
+        return writeGameSlot(slot, std::move(record), now);
+    });
+    std::future<Result<>> answer = write.get_future();
+    writer_ = std::thread(std::move(write));
+    return answer;
+}
+
+Result<> SavedGames::writeGameSlot(int slot, ScenarioRecord record, std::time_t now) const {
     const auto name = slotName(slot);
     if (!name) return failure(name);
     record.config.saveGame = slot != kAutosaveSlot;
     if (auto accepted = accept(record, *name); !accepted) return accepted;
     if (auto written = documents_.saveGame(record, *name); !written) return written;
 
-    auto list = getSaveGames();
+    auto list = readSlotList();
     if (!list) return failure(list);
     (*list)[slot] = entryOf(slot, record.config, now);
     return documents_.setSaveFile(kSlotListFile, *list);
 }
 
 Result<SlotList> SavedGames::getSaveGames() const {
+    awaitWriter();
+    return readSlotList();
+}
+
+Result<SlotList> SavedGames::readSlotList() const {
     const auto stored = documents_.getSaveFile<SlotList>(kSlotListFile);
     if (!stored) return failure(stored);
     if (*stored) return **stored;

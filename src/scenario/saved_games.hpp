@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "base/result.hpp"
 #include "rules/state/scenario.hpp"
@@ -43,11 +45,15 @@ struct SlotList {
 };
 
 /// The battles in the documents folder: the maps' start states, and ten slots. It keeps references to its
-/// three arguments and no state of its own. Failures are fit to show.
+/// three arguments and, of its own, only the save that is being written in the background. Failures are fit to show.
 class SavedGames {
 public:
     SavedGames(const Documents& documents, const ScenarioLibrary& scenarios, const Catalogue& catalogue)
         : documents_(documents), scenarios_(scenarios), catalogue_(catalogue) {}
+    SavedGames(const SavedGames&) = delete;
+    SavedGames& operator=(const SavedGames&) = delete;
+    /// Waits for the save in the background.
+    ~SavedGames();
 
     /// Builds a map's start state afresh and stores it.
     [[nodiscard]] Result<> writeStartState(std::string_view mapName, const TextTable& loca, double contentWidth) const;
@@ -67,16 +73,25 @@ public:
     /// Writes the game and, once that has succeeded, its entry in the slot list. Sets `config.saveGame`. A record that
     /// could not be loaded again is refused, so that it does not replace a good one.
     [[nodiscard]] Result<> saveGameSlot(int slot, ScenarioRecord record, std::time_t now = std::time(nullptr)) const;
+    /// The same on a thread of its own: it returns at once, and the answer comes once the files are written. Until then
+    /// every other call about the slots and their list waits for it, so that none reads them half written or writes
+    /// beside it. The caller's thread is the only one that may call about them meanwhile.
+    [[nodiscard]] std::future<Result<>> saveGameSlotInBackground(int slot, ScenarioRecord record,
+                                                                 std::time_t now = std::time(nullptr)) const;
 
     /// In place of a list that is missing or damaged, an empty one is written.
     [[nodiscard]] Result<SlotList> getSaveGames() const;
 
 private:
     [[nodiscard]] Result<> accept(const ScenarioRecord& record, std::string_view baseName) const;
+    [[nodiscard]] Result<> writeGameSlot(int slot, ScenarioRecord record, std::time_t now) const;
+    [[nodiscard]] Result<SlotList> readSlotList() const;
+    void awaitWriter() const;
 
     const Documents& documents_;
     const ScenarioLibrary& scenarios_;
     const Catalogue& catalogue_;
+    mutable std::thread writer_;  ///< The save in the background, until it is joined.
 };
 
 void describe(json::Node& node, SaveSlotEntry& entry);

@@ -400,6 +400,21 @@ TEST_F(Leaps, OfACachedGroupFindItsFarPictureInStepWithWhatChangedOutOfView) {
     EXPECT_EQ(pixelAt(leapt, {50, 100}), kBlue);
 }
 
+TEST_F(Leaps, OfACachedGroupKeepWhatChangedInViewUntilItsNewPictureIsRead) {
+    std::ignore = rest();
+    // The tile under `at`, on the red half, becomes a picture whose file has not been read.
+    const Point at{100, 100};
+    Image& tile = tiles[static_cast<std::size_t>(at.y / kTile) * 100 + static_cast<std::size_t>(at.x / kTile)];
+    const Point center = tile.position();
+    tile.remove();
+    tile = map.newImage({.file = "variants.png", .at = center, .size = Size{kTile, kTile}});
+
+    const Screenshot changed = liveFrame();
+    EXPECT_TRUE(unfinished);
+    EXPECT_EQ(pixelAt(changed, at), kRed) << "the frame waited for the file";
+    EXPECT_EQ(pixelAt(rest(), at), kBlue);
+}
+
 TEST_F(Drawing, ShowsOneOfEverything) {
     drawSampler();
     driver.advance(2000);

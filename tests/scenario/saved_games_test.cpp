@@ -111,6 +111,22 @@ TEST_F(SavedGamesTest, ASaveKeepsTheWholeBattleAndChangesOnlyItsOwnEntry) {
     EXPECT_EQ(list[4], fresh[4]);
 }
 
+TEST_F(SavedGamesTest, SavesInTheBackgroundAreWholeBeforeTheSlotsAreReadOrWrittenAgain) {
+    const ScenarioRecord battle = underWay();
+    std::future<Result<>> first = games.saveGameSlotInBackground(4, battle, 1'000'000'000);
+    std::future<Result<>> second = games.saveGameSlotInBackground(5, battle, 1'000'000'000);
+    const SlotList list = valueOf(games.getSaveGames());
+    EXPECT_FALSE(list[4].empty);
+    EXPECT_FALSE(list[5].empty);
+    EXPECT_EQ(valueOf(games.loadGameSlot(5)).config.turn, 7);
+    EXPECT_EQ(errorOf(first.get()), "no error");
+    EXPECT_EQ(errorOf(second.get()), "no error");
+
+    std::filesystem::create_directory(documentsFolder / "2_save.json");
+    EXPECT_THAT(errorOf(games.saveGameSlotInBackground(2, battle).get()), StartsWith("File error: "));
+    EXPECT_TRUE(valueOf(games.getSaveGames())[2].empty);
+}
+
 TEST_F(SavedGamesTest, CollectionsMayBeArraysOrObjectsAndNumbersTexts) {
     const auto record = valueOf(json::parse<ScenarioRecord>(R"({
         "config": {"scenarioYear": "1939.09", "mapSizeX": 1, "mapSizeY": "1", "terrainData": [1, null, "5", 6, 7, 8],

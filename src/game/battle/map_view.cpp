@@ -62,6 +62,7 @@ void MapView::create() {
     view().onFrame([this](Millis elapsed) {
         camera_->followWindow();
         runClock(elapsed);
+        if (saving_.valid() && saving_.wait_for(std::chrono::seconds{0}) == std::future_status::ready) reportSave();
     });
     startBattle(*battle_);
     refresh();
@@ -114,6 +115,7 @@ void MapView::build() {
 
 void MapView::hide(platform::Phase) {
     left_ = true;
+    if (saving_.valid()) reportSave();
 }
 
 void MapView::runClock(Millis elapsed) {
@@ -181,9 +183,14 @@ void MapView::save(int slot, SaveKind kind) {
     whenSettled(*battle_, [this, slot, kind] { writeSlot(slot, kind); });
 }
 
-/// A disk that stays full is reported once, not after every move.
 void MapView::writeSlot(int slot, SaveKind kind) {
-    const Result<> saved = app.savedGames.saveGameSlot(slot, recordOf(*battle_, kind), app.now());
+    if (saving_.valid()) reportSave();  // waits for the save before, which is seldom still under way
+    saving_ = app.savedGames.saveGameSlotInBackground(slot, recordOf(*battle_, kind), app.now());
+}
+
+/// A disk that stays full is reported once, not after every move.
+void MapView::reportSave() {
+    const Result<> saved = saving_.get();
     if (std::exchange(saveHasFailed_, !saved) || saved) return;
     log::error("The battle cannot be saved: {}", saved.error());
     stage().showAlert({.title = loca("battle_save_failed"), .message = saved.error()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,7 +62,8 @@ public:
     /// tap on the map and every closing overlay; call it after any other change to the records.
     void refresh();
 
-    /// Writes a slot once nothing is under way, and tells the player if that fails.
+    /// Writes a slot once nothing is under way, and tells the player if that fails. The record is taken then, and its
+    /// files are written in the background, so that no frame waits for the disk.
     void save(int slot, SaveKind kind);
 
     /// While false the wheel, the screen's edges and the keys leave the camera alone, as they do under any overlay.
@@ -88,6 +90,7 @@ private:
     void playSound(const cue::Sound& sound);
     void tap(Point at);
     void writeSlot(int slot, SaveKind kind);
+    void reportSave();
 
     std::unique_ptr<Battle> battle_;
     std::unique_ptr<BattleMap> map_;
@@ -99,6 +102,7 @@ private:
     std::deque<Cue> cues_;
     platform::Timer pendingRefresh_;
     bool playingCues_ = false;
+    std::future<Result<>> saving_;  ///< The save being written, until its answer is told.
     bool saveHasFailed_ = false;
     bool left_ = false;
 };

@@ -21,14 +21,19 @@ constexpr double kGap = 6;
 constexpr double kNarrowestBlock = 150;
 constexpr double kExtraTile = 30;
 
-// The picture of the header's icons, and the places that it leaves for their numbers.
+// The pictures of the header: its icons, with the places that they leave for their numbers, and the turn limits'.
+constexpr std::string_view kIconStripFile = "assets/popup_newRound.png";
 constexpr Size kIconStrip{450, 67};
+constexpr std::string_view kTurnFile = "assets/hexCounter.png";
+constexpr Size kTurnSize{19, 23};
+constexpr std::string_view kStarFile = "assets/icons/star_upgrade.png";
+constexpr Size kStarSize{11, 11};
 constexpr std::array kFigureLefts = {44, 152, 252, 352};
 constexpr double kFigureWidth = 60;
 constexpr double kLimitsAt = 415;
 
 void drawTurnLimit(const Group& strip, double y, int turn, int stars) {
-    strip.newImage({.file = "assets/hexCounter.png", .at = {kLimitsAt, y}, .size = Size{19, 23}});
+    strip.newImage({.file = std::string(kTurnFile), .at = {kLimitsAt, y}, .size = kTurnSize});
     UI::createLabel(strip, {.text = std::to_string(turn),
                             .at = {kLimitsAt, y},
                             .width = 15,
@@ -36,7 +41,7 @@ void drawTurnLimit(const Group& strip, double y, int turn, int stars) {
                             .name = y < 0 ? "upperLimit" : "lowerLimit"});
     UI::createLabel(
         strip, {.text = std::to_string(stars), .at = {kLimitsAt + 17, y}, .fontSize = 8, .color = theme::kHeadline});
-    strip.newImage({.file = "assets/icons/star_upgrade.png", .at = {kLimitsAt + 27, y}, .size = Size{11, 11}});
+    strip.newImage({.file = std::string(kStarFile), .at = {kLimitsAt + 27, y}, .size = kStarSize});
 }
 
 /// The turns that earn the fewest and the most stars. Where a line is to be held, it is the later that earns more.
@@ -52,7 +57,9 @@ void drawTurnLimits(const Group& strip, const Battle& battle) {
     drawTurnLimit(strip, -lastTurnAt, limits.back(), holding ? 1 : kMostStars);
 }
 
-void drawHeader(const Loca& loca, const Group& panel, const Battle& battle) {
+}  // namespace
+
+void showHeader(const Loca& loca, const Group& panel, const Battle& battle) {
     const Rect screen = panel.stage()->area();
     const double width = screen.width() - 2 * kScreenMargin;
     // The title has a band of its own, which hides the battle's top bar that it would otherwise stand on.
@@ -74,7 +81,7 @@ void drawHeader(const Loca& loca, const Group& panel, const Battle& battle) {
                                 .alpha = 0.92});
 
     const Group strip = panel.newGroup({.at = {screen.center().x - kIconStrip.width / 2, kBarLine}});
-    strip.newImage({.file = "assets/popup_newRound.png", .size = kIconStrip, .anchor = anchor::kLeft});
+    strip.newImage({.file = std::string(kIconStripFile), .size = kIconStrip, .anchor = anchor::kLeft});
     const Stock& income = battle.nation(battle.player()).prod;
     const std::array figures = {fmt::format("{} / {}", battle.turn(), lastTurn(battle)),
                                 fmt::format("{:+}", income.gold), fmt::format("{:+}", income.material),
@@ -88,6 +95,8 @@ void drawHeader(const Loca& loca, const Group& panel, const Battle& battle) {
     }
     drawTurnLimits(strip, battle);
 }
+
+namespace {
 
 /// Places things from left to right, and in a new row when one would pass the width.
 class Flow {
@@ -180,11 +189,17 @@ double drawBlocks(const Group& layer, const std::vector<ObjectiveBlock>& blocks,
 
 }  // namespace
 
+void preloadBriefing(platform::Stage& stage) {
+    stage.preload(kIconStripFile, kIconStrip);
+    stage.preload(kTurnFile, kTurnSize);
+    stage.preload(kStarFile, kStarSize);
+}
+
 void showBriefing(const Loca& loca, const Group& container, Battle& battle) {
     constexpr double kShrinkStep = 0.92;
     constexpr double kSmallestScale = 0.3;
     checkMissionConditionAdvanced(battle);
-    drawHeader(loca, container, battle);
+    showHeader(loca, container, battle);
 
     const Rect screen = container.stage()->area();
     const Size room{screen.width() - 2 * kScreenMargin, screen.height() - kBlocksTop - kContinueRoom};

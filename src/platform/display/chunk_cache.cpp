@@ -75,16 +75,19 @@ bool ChunkCache::Level::complete(GroupNode& group, const PixelRect& places, Qual
     constexpr PixelSize kSize{kChunkSide + 2 * kApron, kChunkSide + 2 * kApron};
     for (int row = places.top; row < places.bottom; ++row) {
         for (int column = places.left; column < places.right; ++column) {
-            if (chunks.contains({column, row})) continue;
+            if (chunks.contains({column, row}) && !outdated.contains({column, row})) continue;
             if (quality == Quality::ifTime && !allowance.left()) return false;
             if (quality == Quality::live && allowance.overdrawn()) return false;
-            Painter painter(group.world(), quality == Quality::live ? Quality::exact : quality, allowance,
+            // A frame that cannot wait leaves a chunk whose picture is still scaled on another thread to a later one.
+            Painter painter(group.world(), quality == Quality::live ? Quality::whenReady : quality, allowance,
                             /*usesChunks=*/false);
             allowance.spend([&] {
                 const Affine toChunk = Affine::scaleThenMove(density.x, density.y, cornerOf(column, row) * -1);
                 group.drawChildren(painter, {.transform = toChunk, .clip = PixelRect::of(kSize)});
                 if (painter.unfinished()) return;
                 SharedBitmap& chunk = chunks[{column, row}];
+                spares.keep(std::exchange(chunk, nullptr));
+                outdated.erase({column, row});
                 if (painter.blits().empty()) return;
                 Bitmap bitmap = spares.take(kSize);
                 composite(painter.blits(), Canvas::of(bitmap), 0);
@@ -112,12 +115,29 @@ void ChunkCache::Level::drop(const PixelRect& places, bool inside, Spares& spare
     std::erase_if(chunks, [&](auto& chunk) {
         if (holds(places, chunk.first) != inside) return false;
         spares.keep(std::move(chunk.second));
+        outdated.erase(chunk.first);
         return true;
     });
 }
 
+void ChunkCache::Level::outdate(const PixelRect& places) {
+    for (const auto& [place, bitmap] : chunks) {
+        if (holds(places, place)) outdated.insert(place);
+    }
+}
+
+void ChunkCache::Level::dropOutdated(Spares& spares) {
+    for (const auto& place : std::exchange(outdated, {})) {
+        const auto chunk = chunks.find(place);
+        spares.keep(std::move(chunk->second));
+        chunks.erase(chunk);
+    }
+}
+
 void ChunkCache::invalidate(const Rect& area) {
-    for (Level* level : {&sharp_, &stale_, &coarse_}) level->drop(level->placesIn(area), true, spares_);
+    // The sharp chunks stay in view until they are painted again, the others stand in only for them.
+    sharp_.outdate(sharp_.placesIn(area));
+    for (Level* level : {&stale_, &coarse_}) level->drop(level->placesIn(area), true, spares_);
     if (far_.bitmap) far_.stale = far_.stale.united(area.intersection(far_.area));
 }
 
@@ -173,7 +193,10 @@ void ChunkCache::changeScale(GroupNode& group, Point density, Quality quality) {
     // A group that was first shown tiny, or in another window, needs other coarse chunks.
     const double coarseness = coarse_.density.x / density.x;
     if (coarseness < kCoarseness / 3 || coarseness > 1) coarse_ = {.density = density * kCoarseness};
-    if (settled_ || sharp_.chunks.size() > stale_.chunks.size()) stale_ = std::move(sharp_);
+    if (settled_ || sharp_.chunks.size() > stale_.chunks.size()) {
+        stale_ = std::move(sharp_);
+        stale_.dropOutdated(spares_);
+    }
     sharp_ = {.density = density};
     settled_ = false;
 }

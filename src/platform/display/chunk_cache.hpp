@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -40,6 +41,9 @@ private:
     struct Level {
         Point density;                                       ///< Pixels to a unit of the group.
         std::map<std::pair<int, int>, SharedBitmap> chunks;  ///< Null where there is nothing to see.
+        /// Chunks that something inside has changed since they were painted. They are shown until they are painted
+        /// again, which may wait for a picture that is scaled on another thread.
+        std::set<std::pair<int, int>> outdated;
 
         /// The columns and rows that `area` of the group touches.
         [[nodiscard]] PixelRect placesIn(const Rect& area) const;
@@ -52,6 +56,9 @@ private:
         void keepAround(const Rect& area, bool withNeighbours, Spares& spares);
         /// Drops the chunks outside `places`, or with `inside` those in it.
         void drop(const PixelRect& places, bool inside, Spares& spares);
+        /// Marks the chunks in `places` as outdated.
+        void outdate(const PixelRect& places);
+        void dropOutdated(Spares& spares);
     };
 
     /// The whole group in one small bitmap, painted with its first frame. Wherever the view leaps, it stands in for

@@ -81,7 +81,12 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
             return entry;
         }
     }
-    if (quality_ == Quality::exact || (quality_ == Quality::live && entry == nullptr)) {
+    if (quality_ == Quality::whenReady && !leaf.canPaintNow(size, used)) {
+        askForFrame();
+        return nullptr;
+    }
+    if (quality_ == Quality::exact || quality_ == Quality::whenReady ||
+        (quality_ == Quality::live && entry == nullptr)) {
         allowance_.spend(paint);
         return entry;
     }

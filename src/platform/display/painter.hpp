@@ -48,6 +48,9 @@ enum class Quality {
     exact,   ///< Everything at its exact size, however long that takes.
     live,    ///< Stretches what is at hand while sizes change or time is short.
     ifTime,  ///< Exact, or else unfinished and of no use.
+    /// Exact, however long that takes, but unfinished while a picture that it needs is still read or scaled on
+    /// another thread.
+    whenReady,
 };
 
 /// Turns nodes into a draw list.

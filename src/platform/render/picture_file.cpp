@@ -6,6 +6,8 @@
 
 #include <lz4.h>
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/stage.hpp"
 
@@ -71,7 +73,40 @@ void premultiply(const Pixel* from, Pixel* to, int count) {
     for (int x = 0; x < count; ++x) to[x] = scaled(from[x] | kOpaqueBlack, from[x] >> 24);
 }
 
+std::size_t wholePages(std::size_t bytes) {
+    static const auto kPage = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + kPage - 1) / kPage * kPage;
+}
+
 }  // namespace
+
+PackedStore::PackedStore(std::size_t room) : room_(wholePages(room)) {
+    if (room_ == 0) return;
+    void* addresses = mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (addresses == MAP_FAILED) throw std::bad_alloc();
+    begin_ = static_cast<char*>(addresses);
+}
+
+PackedStore& PackedStore::operator=(PackedStore&& other) noexcept {
+    if (this == &other) return *this;
+    this->~PackedStore();
+    begin_ = std::exchange(other.begin_, nullptr);
+    room_ = std::exchange(other.room_, 0);
+    used_ = std::exchange(other.used_, 0);
+    return *this;
+}
+
+PackedStore::~PackedStore() {
+    if (begin_ != nullptr) munmap(begin_, room_);
+}
+
+void PackedStore::shrinkToFit() {
+    const std::size_t needed = wholePages(used_);
+    if (needed >= room_) return;
+    munmap(begin_ + needed, room_ - needed);
+    room_ = needed;
+    if (room_ == 0) begin_ = nullptr;
+}
 
 Result<PackedFrames> PackedFrames::read(const std::string& file, int columns, int rows) {
     PngReader reader(file);
@@ -79,6 +114,7 @@ Result<PackedFrames> PackedFrames::read(const std::string& file, int columns, in
     PackedFrames packed;
     const PixelSize size = packed.frameSize_ = {reader.size().width / columns, reader.size().height / rows};
     if (size.width == 0 || size.height == 0) return failure("{} is smaller than its grid", file);
+    packed.store_ = PackedStore(packed.room(columns * rows));
 
     // Only a band of each frame in the row is ever unpacked: a whole row of a large sheet would take several MiB.
     std::vector<Pixel> line(reader.size().width);
@@ -99,24 +135,32 @@ Result<PackedFrames> PackedFrames::read(const std::string& file, int columns, in
             }
         }
     }
+    packed.store_.shrinkToFit();
     return packed;
+}
+
+std::size_t PackedFrames::room(int frames) const {
+    std::size_t bytes = 0;
+    for (int band = 0; band * kBandRows < frameSize_.height; ++band) {
+        bytes += LZ4_compressBound(static_cast<int>(sizeof(Pixel)) * frameSize_.width * rowsOf(band));
+    }
+    return bytes * frames;
 }
 
 void PackedFrames::add(Bands& bands, const Pixel* rows, int count) {
     const int length = static_cast<int>(sizeof(Pixel)) * frameSize_.width * count;
-    const int room = LZ4_compressBound(length);
-    const auto buffer = std::make_unique_for_overwrite<char[]>(room);
-    const int used = LZ4_compress_default(reinterpret_cast<const char*>(rows), buffer.get(), length, room);
-    bands.emplace_back(buffer.get(), used);
-    bytes_ += used;
+    const int used =
+        LZ4_compress_default(reinterpret_cast<const char*>(rows), store_.next(), length, LZ4_compressBound(length));
+    bands.push_back({store_.used(), used});
+    store_.keep(used);
 }
 
 int PackedFrames::rowsOf(int band) const {
     return std::min(kBandRows, frameSize_.height - band * kBandRows);
 }
 
-void PackedFrames::unpackBand(const std::string& band, int rows, Pixel* to) const {
-    LZ4_decompress_safe(band.data(), reinterpret_cast<char*>(to), static_cast<int>(band.size()),
+void PackedFrames::unpackBand(const Band& band, int rows, Pixel* to) const {
+    LZ4_decompress_safe(store_.at(band.offset, band.bytes).data(), reinterpret_cast<char*>(to), band.bytes,
                         static_cast<int>(sizeof(Pixel)) * frameSize_.width * rows);
 }
 

@@ -22,6 +22,11 @@ constexpr PixelSize kSmallestWindow{480, 270};
 constexpr double kShareOfDesktop = 0.85;
 constexpr Millis kLongestSleep = 250;
 
+/// Handing back what the frames have freed takes a few milliseconds, which the frame rate must leave spare. More often
+/// gains little: a zoom frees some ten MiB a second.
+constexpr Millis kReturnEvery = 100;
+constexpr Millis kSpareForReturn = 8;
+
 /// A round that takes longer than planned moves the stage's clock by at most this much more, so that no animation is
 /// skipped while a scene is built or the machine is asleep.
 constexpr Millis kLongestStall = 100;
@@ -138,6 +143,7 @@ struct Window::Parts {
     std::map<SDL_FingerID, int> fingers;
     int lastFinger = kMouseFinger;
     std::optional<FrameLog> frameLog;
+    Millis memoryReturnedAt = 0;
 };
 
 void Window::Parts::handle(Stage& stage, const SDL_Event& event) {
@@ -271,6 +277,7 @@ void Window::run(Stage& stage, const Action& poll) {
         }
         Millis wakeAt = needsFrames() ? nextFrame : now + kLongestSleep;
         if (const auto due = stage.scheduler().nextDeadline()) wakeAt = std::min(wakeAt, now + *due - stage.now());
+        useSpareTime(wakeAt - realTime());
         sleep = std::max(wakeAt - realTime(), 0.0);
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep)));
     }
@@ -307,6 +314,14 @@ bool Window::present(Stage& stage) {
     parts.presenter->present(parts.shown, parts.shownSize, exposed ? PixelRect::of(parts.shownSize) : changed);
     ++parts.framesDrawn;
     return true;
+}
+
+void Window::useSpareTime(Millis spare) {
+    if (spare < kSpareForReturn || realTime() - parts_->memoryReturnedAt < kReturnEvery) return;
+    parts_->memoryReturnedAt = realTime();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 int Window::framesDrawn() const {

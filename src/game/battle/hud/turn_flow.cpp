@@ -1,6 +1,7 @@
 #include "game/battle/hud/turn_flow.hpp"
 
 #include "game/battle/map_view.hpp"
+#include "game/mission/briefing_panel.hpp"
 #include "game/ui/popup_info.hpp"
 #include "game/ui/waiting.hpp"
 #include "rules/mission/popups.hpp"
@@ -22,6 +23,7 @@ Color veilOf(const Battle& battle) {
 TurnFlow::TurnFlow(MapView& screen) : screen_(screen), veil_(UI::createBlockContext(screen.layers().BlockLayer)) {
     // Hidden through the computer's turn, the HUD comes back at its end without a frame spent repainting it.
     screen.layers().UILayout.keepPainted();
+    briefingHelper::preloadBriefing(screen.stage());
 }
 
 void TurnFlow::play(const Cue& cue) {
@@ -44,6 +46,17 @@ void TurnFlow::refresh() {
     }
     const Group& hud = screen_.layers().UILayout;
     if (const bool shown = battle.phase != Phase::computer; shown != hud.visible()) hud.setVisible(shown);
+    prepareBriefing(battle.phase == Phase::computer);
+}
+
+/// Kept painted, the copy leaves the briefing's first frames, which zoom it in, nothing large to paint.
+void TurnFlow::prepareBriefing(bool computerTurn) {
+    if (computerTurn == briefingAhead_.exists()) return;
+    if (!computerTurn) return briefingAhead_.remove();
+    briefingAhead_ = screen_.layers().BlockLayer.newGroup();
+    briefingAhead_.setVisible(false);
+    briefingHelper::showHeader(screen_.loca, briefingAhead_, screen_.battle());
+    briefingAhead_.keepPainted();
 }
 
 }  // namespace tarkon

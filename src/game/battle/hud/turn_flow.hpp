@@ -18,9 +18,12 @@ public:
 
 private:
     void openPopup(const Popup& popup) const;
+    /// Through the computer's turn, a hidden copy of what the next briefing shows first and the same in every turn.
+    void prepareBriefing(bool computerTurn);
 
     MapView& screen_;
     Shape veil_;
+    Group briefingAhead_;
 };
 
 }  // namespace tarkon
