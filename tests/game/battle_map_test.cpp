@@ -217,6 +217,8 @@ TEST_F(Maps, DrawNoFrameWhileNothingPulsesInView) {
     skirmish.add(kInfantry, kPlayer, {2, 2});
     skirmish.build(3, kEnemy, {28, 2}).target = BuildingTarget::marked;
     BattleMap map(stage.top(), skirmish.start());
+    // Once all that it shows is painted, as a frame after the first few finds it.
+    std::ignore = stage.capture();
     (*window)->present(stage);
     for (int frame = 0; frame < 30; ++frame) {
         map.refresh();

@@ -415,6 +415,33 @@ TEST_F(Leaps, OfACachedGroupKeepWhatChangedInViewUntilItsNewPictureIsRead) {
     EXPECT_EQ(pixelAt(rest(), at), kBlue);
 }
 
+TEST_F(Leaps, LeaveWhatWasNeverPaintedToAFrameWithTimeWhileItsLastPaintingStandsIn) {
+    leapTo(2100);
+    const Point at = kFigure - Point{2100, 0} + Point{0, 100};
+    const Image sign = figures.newImage({.file = "sheet.png", .at = at + Point{2100, 0}, .size = Size{40, 40}});
+    EXPECT_EQ(pixelAt(rest(), at), kRed);
+
+    // A new look, in a frame whose time for painting is gone: the last one stays until a frame has time.
+    sign.setFrame(2);
+    EXPECT_EQ(pixelAt(liveFrame(7ms), at), kRed);
+    EXPECT_TRUE(unfinished);
+    EXPECT_EQ(pixelAt(rest(), at), kGreen);
+
+    // Without a last painting nothing stands in, even where the view did not leap.
+    const Point beside = at + Point{100, 0};
+    figures.newImage({.file = "sheet.png", .frame = 4, .at = beside + Point{2100, 0}, .size = Size{40, 40}});
+    EXPECT_EQ(pixelAt(liveFrame(7ms), beside), kBlue);
+    EXPECT_TRUE(unfinished);
+    EXPECT_EQ(pixelAt(rest(), beside), kBright);
+
+    // Nor does a frame wait for a file that has not been read.
+    const Point further = at + Point{0, 70};
+    figures.newImage({.file = "dot.png", .at = further + Point{2100, 0}, .size = Size{40, 40}});
+    EXPECT_EQ(pixelAt(liveFrame(), further), kBlue) << "the frame waited for the file";
+    EXPECT_TRUE(unfinished);
+    EXPECT_NE(pixelAt(rest(), further), kBlue);
+}
+
 TEST_F(Drawing, ShowsOneOfEverything) {
     drawSampler();
     driver.advance(2000);

@@ -47,6 +47,12 @@ SharedBitmap Leaf::maskOf(PixelSize size) const {
     return bitmaps.add(look, world().pictures.paintWhole(*mask_, size), {1.0 * size.width, 1.0 * size.height}).bitmap;
 }
 
+std::optional<BitmapCache::Entry> Leaf::lastPainting() const {
+    SharedBitmap bitmap = lastPainting_.bitmap.lock();
+    if (!bitmap) return std::nullopt;
+    return BitmapCache::Entry{.bitmap = std::move(bitmap), .used = lastPainting_.used};
+}
+
 bool Leaf::holdsSize(Size shown) {
     constexpr double kRoundingError = 1e-6;
     const Size last = std::exchange(lastShown_, shown);

@@ -31,6 +31,9 @@ public:
     [[nodiscard]] virtual bool stretches() const { return true; }
     /// Notes the size on the screen, and says whether it was the same in the last frame, or is the first.
     bool holdsSize(Size shown);
+    /// The last bitmap that showed it, while the cache still holds it.
+    [[nodiscard]] std::optional<BitmapCache::Entry> lastPainting() const;
+    void notePainting(const BitmapCache::Entry& entry) { lastPainting_ = {entry.bitmap, entry.used}; }
 
 protected:
     [[nodiscard]] virtual Look ownLook() const = 0;
@@ -45,6 +48,10 @@ private:
     Picture* mask_ = nullptr;
     Size maskSize_;
     Size lastShown_;
+    struct Painting {
+        std::weak_ptr<const Bitmap> bitmap;
+        Size used;
+    } lastPainting_;
 };
 
 class ImageNode : public Leaf {

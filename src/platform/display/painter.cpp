@@ -66,13 +66,12 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
     const Size used =
         leaf.stretches() ? whole : Size{std::min(shown.width, whole.width), std::min(shown.height, whole.height)};
     const auto paint = [&] { entry = &world_.bitmaps.add(look, leaf.paint(size, used), used); };
+    // A new screen comes whole in its first frame. After that, what it shows for the first time, as all that a pan or
+    // a leap uncovers or a turn of the computer changes, may be more than a frame can paint: past the frame's share it
+    // follows in the next ones, and asks for no file before then, since they may show it at another size.
+    const bool sliced = leapt_ || world_.bitmaps.screenShown();
     if (quality_ == Quality::live && entry == nullptr) {
-        // After a leap what has never been shown may be more than a frame can paint: it follows in the next ones, and
-        // asks for no file before then, since the next frames may show it at another size.
-        if (leapt_ && allowance_.overdrawn()) {
-            askForFrame();
-            return nullptr;
-        }
+        if (sliced && allowance_.overdrawn()) return postpone(leaf);
         // The first painting of a look would wait for its file: a coarser file of the picture stands in.
         if (const auto coarse = leaf.standIn(size)) {
             const Size shrunk{used.width * coarse->width / size.width, used.height * coarse->height / size.height};
@@ -80,6 +79,8 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
             askForFrame();
             return entry;
         }
+        // Nor does it wait for a file to be read, or for a large picture, which is scaled on another thread.
+        if (sliced && !leaf.canPaintNow(size, used)) return postpone(leaf);
     }
     if (quality_ == Quality::whenReady && !leaf.canPaintNow(size, used)) {
         askForFrame();
@@ -99,6 +100,12 @@ const BitmapCache::Entry* Painter::bitmapOf(Leaf& leaf, Size shown, bool steady)
     return quality_ == Quality::live ? entry : nullptr;
 }
 
+const BitmapCache::Entry* Painter::postpone(const Leaf& leaf) {
+    askForFrame();
+    standIn_ = leaf.lastPainting();
+    return standIn_ ? &*standIn_ : nullptr;
+}
+
 void Painter::drawLeaf(Leaf& leaf, const View& view, Color tint) {
     const Rect extent = leaf.paintedExtent();
     if (extent.empty()) return;
@@ -108,6 +115,7 @@ void Painter::drawLeaf(Leaf& leaf, const View& view, Color tint) {
     const BitmapCache::Entry* entry = bitmapOf(leaf, leaf.paintedSize(shown), steady);
     if (entry == nullptr) return;
     if (!steady) askForFrame();
+    leaf.notePainting(*entry);
 
     Affine placement =
         view.transform * Affine::scaleThenMove(extent.width() / entry->used.width, extent.height() / entry->used.height,
@@ -152,6 +160,7 @@ DrawList drawStage(World& world, Quality quality) {
     if (quality == Quality::live) startPreloads(world);
     world.root->draw(painter, {.transform = toPixels, .clip = content});
     if (quality == Quality::live) keepHiddenPainted(world, painter, content);
+    if (quality == Quality::live) world.bitmaps.noteScreenShown();
     if (quality == Quality::live) world.changed = painter.unfinished();
     // The first finished frame of a screen holds all that it shows, so what it did not paint belonged to those before.
     if (!painter.unfinished() && world.bitmaps.forgetPrevious()) returnFreedMemory();

@@ -80,6 +80,8 @@ public:
 
 private:
     const BitmapCache::Entry* bitmapOf(Leaf& leaf, Size shown, bool steady);
+    /// Leaves the painting of a leaf to a later frame, and what stands in for it meanwhile: its last painting, if any.
+    const BitmapCache::Entry* postpone(const Leaf& leaf);
 
     World& world_;
     Quality quality_;
@@ -88,6 +90,7 @@ private:
     bool unfinished_ = false;
     bool leapt_ = false;
     DrawList blits_;
+    std::optional<BitmapCache::Entry> standIn_;
 };
 
 /// The whole pixels that hold `shown`. Rounding up lets no gap open between adjoining tiles.

@@ -55,9 +55,15 @@ public:
 
     /// A new screen is being built. What it has not drawn by the end of its first finished frame belonged to the
     /// screens before it, and `forgetPrevious` drops it then.
-    void beginScreen() { screenBegun_ = uses_; }
+    void beginScreen() {
+        screenBegun_ = uses_;
+        screenShown_ = false;
+    }
     /// Says whether a screen had begun; afterwards nothing is dropped until the next one begins.
     bool forgetPrevious();
+    /// Whether the screen begun last has been in a frame.
+    [[nodiscard]] bool screenShown() const { return screenShown_; }
+    void noteScreenShown() { screenShown_ = true; }
 
 private:
     void dropLongUnused();
@@ -68,6 +74,7 @@ private:
     std::uint64_t uses_ = 0;
     std::size_t largest_ = 0;
     std::optional<std::uint64_t> screenBegun_;
+    bool screenShown_ = true;
 };
 
 /// How far two sizes are apart, as a factor from 1.

@@ -51,6 +51,9 @@ MapLayers::MapLayers(const Group& map, const MapGeometry& geometry) {
     for (Group* layer : {&FlagLayer, &UnitLayer, &SymbolLayer, &SymbolGeneralLayer, &CoordsLayer}) {
         *layer = map.newGroup();
     }
+    // Hidden in the strategic view, the figures and flags come back with it at once, if blurred for a moment, rather
+    // than one by one over the frames that paint them anew.
+    for (const Group& layer : {FlagLayer, UnitLayer}) layer.keepPainted();
     // Taps find their cell by arithmetic, so nothing needs to search these thousands of tiles.
     landscape.setInputEnabled(false);
     FOWLayer.setInputEnabled(false);
